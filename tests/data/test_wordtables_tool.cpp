@@ -1,0 +1,99 @@
+// The word-table generator: what it writes for good source, and how it refuses bad source.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWordTablesTool : public QObject {
+    Q_OBJECT
+private slots:
+    void buildsSortedTablesWithCrLf();
+    void refusesBadSource_data();
+    void refusesBadSource();
+
+private:
+    struct Run {
+        int code;
+        QString err;
+        QString dir;
+    };
+    Run run(const QByteArray& enHy, const QByteArray& hyEn = {});
+    QTemporaryDir m_tmp;
+    int m_runs = 0;
+};
+
+TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QByteArray& hyEn) {
+    const QString base = m_tmp.path() + "/run" + QString::number(++m_runs);
+    QDir().mkpath(base + "/en-hy");
+    QDir().mkpath(base + "/hy-en");
+    QFile a(base + "/en-hy/x.tsv");
+    a.open(QIODevice::WriteOnly);
+    a.write(enHy);
+    a.close();
+    if (!hyEn.isEmpty()) {
+        QFile b(base + "/hy-en/x.tsv");
+        b.open(QIODevice::WriteOnly);
+        b.write(hyEn);
+    }
+    QFile ranks(base + "/ranks.txt"); // most frequent first
+    ranks.open(QIODevice::WriteOnly);
+    ranks.write("water\nbank\nshore\n");
+    ranks.close();
+    QProcess p;
+    p.start(WORDTABLES_TOOL, {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en", "--ranks",
+                              base + "/ranks.txt", "--out",
+                              base + "/out", "--start-rows", base + "/StartRows.cpp"});
+    p.waitForFinished();
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), base};
+}
+
+static QByteArray readFile(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void TestWordTablesTool::buildsSortedTablesWithCrLf() {
+    const Run r = run("water\tջուր\nbank\tբանկ,ափ (գետի)\nshore\tափ\n",
+                      "ու\tand also\n");
+    QCOMPARE(r.code, 0);
+    QCOMPARE(readFile(r.dir + "/out/EA/101"), QByteArray("bank\r\nshore\r\nwater\r\n"));
+    // ArmSCII-8: բանկ = B5 B3 DD CF, ափ = B3 F7
+    QCOMPARE(readFile(r.dir + "/out/EA/102"),
+             QByteArray("\xB5\xB3\xDD\xCF,\xB3\xF7 (\xB7\xBB\xEF\xC7)\r\n\xB3\xF7\r\n\xE7\xE1\xF5\xF1\r\n"));
+    // derived: ափ (bank is more frequent than shore), բանկ, ջուր; hand-written ու after ջ
+    QCOMPARE(readFile(r.dir + "/out/AE/101"),
+             QByteArray("\xB3\xF7\r\n\xB5\xB3\xDD\xCF\r\n\xE7\xE1\xF5\xF1\r\n\xE1\xF5\r\n"));
+    QCOMPARE(readFile(r.dir + "/out/AE/102"), QByteArray("bank,shore\r\nbank\r\nwater\r\nand also\r\n"));
+    QVERIFY(readFile(r.dir + "/StartRows.cpp").contains("shippedStartRows"));
+}
+
+void TestWordTablesTool::refusesBadSource_data() {
+    QTest::addColumn<QByteArray>("enHy");
+    QTest::addColumn<QByteArray>("hyEn");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no tab") << QByteArray("ok\tլավ\nwater ջուր\n") << QByteArray() << "x.tsv:2: no TAB";
+    QTest::newRow("two tabs") << QByteArray("a\tբ\tգ\n") << QByteArray() << "x.tsv:1: more than one TAB";
+    QTest::newRow("empty headword") << QByteArray("\tջուր\n") << QByteArray() << "x.tsv:1: empty headword";
+    QTest::newRow("empty meaning") << QByteArray("water\t\n") << QByteArray() << "x.tsv:1: empty meaning";
+    QTest::newRow("double comma") << QByteArray("water\tջուր,,ջրային\n") << QByteArray() << "empty meaning";
+    QTest::newRow("blank after comma") << QByteArray("water\tջուր, ջրային\n") << QByteArray() << "blank after a comma";
+    QTest::newRow("duplicate") << QByteArray("a\tբ\nb\tգ\na\tդ\n") << QByteArray() << "x.tsv:3: duplicate headword";
+    QTest::newRow("not ArmSCII-8") << QByteArray("cafe\tսրճարան (café)\n") << QByteArray() << "cannot hold (ArmSCII-8)";
+    QTest::newRow("Cyrillic letter") << QByteArray("yes\tայ\xD0\xBE\n") << QByteArray() << "Latin or Cyrillic letters";
+    QTest::newRow("Latin look-alike") << QByteArray("yes\tաoո\n") << QByteArray() << "Latin or Cyrillic letters";
+    QTest::newRow("Armenian headword mixing scripts") << QByteArray("a\tա\n") << QByteArray("բa\tb\n") << "Latin or Cyrillic letters";
+    QTest::newRow("non-ASCII English meaning") << QByteArray("a\tա\n") << QByteArray("բ\tcat ա\n") << "non-ASCII";
+}
+
+void TestWordTablesTool::refusesBadSource() {
+    QFETCH(QByteArray, enHy);
+    QFETCH(QByteArray, hyEn);
+    QFETCH(QString, message);
+    const Run r = run(enHy, hyEn);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(r.dir + "/out/EA/101"));
+}
+
+QTEST_GUILESS_MAIN(TestWordTablesTool)
+#include "test_wordtables_tool.moc"
