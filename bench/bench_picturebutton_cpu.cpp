@@ -1,0 +1,95 @@
+// Process CPU time of one picture button at rest and with its hover poll
+// running on the real timer. Usage: bench_picturebutton_cpu [seconds per phase]
+#include "controls/CursorProbe.h"
+#include "controls/PictureButton.h"
+#include "controls/PollTimer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+using namespace quorvane;
+
+namespace {
+
+// Does the real probe's work each tick, then reports the button as under the
+// cursor so the poll keeps running with no mouse.
+class AlwaysOver final : public CursorProbe {
+public:
+    QWidget* button = nullptr;
+    QWidget* widgetAtCursor() const override {
+        found = QApplication::widgetAt(QCursor::pos());
+        return button;
+    }
+    mutable QWidget* found = nullptr;
+};
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Percent of one core used while the event loop runs for `ms`.
+double measure(QApplication& app, int ms) {
+    QElapsedTimer wall;
+    const double cpu0 = cpuSeconds();
+    wall.start();
+    QTimer::singleShot(ms, &app, &QApplication::quit);
+    app.exec();
+    const double cpu = cpuSeconds() - cpu0;
+    return 100.0 * cpu / (double(wall.nsecsElapsed()) / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+    const int ms = int(seconds * 1000);
+
+    auto probe = std::make_shared<AlwaysOver>();
+    PictureButton button(probe, nullptr);
+    QPixmap normal(80, 24), hover(80, 24), down(80, 24);
+    normal.fill(Qt::gray);
+    hover.fill(Qt::lightGray);
+    down.fill(Qt::darkGray);
+    button.setPicture(normal);
+    button.setPictureHover(hover);
+    button.setPictureDown(down);
+    probe->button = &button;
+    button.show();
+
+    // Let showing and first paint settle before measuring.
+    QTimer::singleShot(300, &app, &QApplication::quit);
+    app.exec();
+
+    const double rest = measure(app, ms);
+    const bool restPolling = button.pollTimer()->isActive();
+
+    int ticks = 0;
+    QObject::connect(button.pollTimer(), &PollTimer::timeout, [&] { ++ticks; });
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button.mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &move);
+    if (!button.pollTimer()->isActive() || button.state() != PictureButton::Hover) {
+        std::fprintf(stderr, "the hover poll did not start\n");
+        return 1;
+    }
+    const double hovering = measure(app, ms);
+
+    std::printf("platform: %s, interval %d ms, %.1f s per phase\n",
+                qPrintable(QApplication::platformName()), PictureButton::HoverPollIntervalMs,
+                seconds);
+    std::printf("at rest:  %.3f%% of one core (poll %s)\n", rest,
+                restPolling ? "running" : "stopped");
+    std::printf("hovering: %.3f%% of one core (%d ticks, %.1f per second)\n", hovering, ticks,
+                ticks / seconds);
+    return 0;
+}

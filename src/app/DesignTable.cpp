@@ -1,0 +1,29 @@
+#include "DesignTable.h"
+
+#include "Twips.h"
+
+namespace quorvane {
+
+QString controlName(const char* name, int index) {
+    QString n = QString::fromLatin1(name);
+    if (index >= 0)
+        n += QStringLiteral("(%1)").arg(index);
+    return n;
+}
+
+QStringList applyDesign(QWidget* root, std::span<const ControlPlace> design) {
+    QStringList missing;
+    for (const ControlPlace& c : design) {
+        const QString name = controlName(c.name, c.index);
+        auto* w = root->findChild<QWidget*>(name);
+        if (!w) {
+            missing << name;
+            continue;
+        }
+        w->setGeometry(twipsRect(c.left, c.top, c.width, c.height));
+        w->setVisible(c.visible);
+    }
+    return missing;
+}
+
+} // namespace quorvane

@@ -1,0 +1,13 @@
+#include "Errors.h"
+
+#include "platform/Services.h"
+
+namespace quorvane {
+
+void ShowError(int kind, const QString& text) {
+    services().boxes->critical(nullptr, QStringLiteral("Error"), QStringLiteral("Error Code: ") + text);
+    if (kind == kFatalError)
+        services().process->exitNow(kFatalExitCode);
+}
+
+} // namespace quorvane

@@ -1,0 +1,7 @@
+#include "controls/PollTimer.h"
+
+namespace quorvane {
+
+PollTimer::~PollTimer() = default;
+
+} // namespace quorvane

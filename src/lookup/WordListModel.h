@@ -1,0 +1,38 @@
+#pragma once
+// Shows a headword store as list rows, each with the plain or the found-row icon.
+#include <QAbstractListModel>
+#include <QIcon>
+#include <QSet>
+
+namespace quorvane {
+
+class WordStore;
+
+class WordListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit WordListModel(const WordStore& store, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Row numbers are 1-based like the store's. Icon 1 is the plain marker,
+    // icon 2 the found-row marker.
+    void setRowIcon(int row, int icon);
+    int rowIcon(int row) const;
+
+    // Call after the store has been filled.
+    void reload();
+
+    const WordStore& store() const { return m_store; }
+
+    // The two pictures of ImageList2 (index 1 and 2).
+    static QIcon imageListIcon(int index);
+
+private:
+    const WordStore& m_store;
+    QSet<int> m_found;
+    QIcon m_plain, m_mark;
+};
+
+} // namespace quorvane

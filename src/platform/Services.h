@@ -1,0 +1,45 @@
+#pragma once
+// The desktop services the program asks for, behind small interfaces so tests
+// can put fakes in their place.
+#include <QString>
+
+class QWidget;
+
+namespace quorvane {
+
+// Opens a web address or a file with the desktop's associated program.
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual bool openUrl(const QString& address) = 0;
+};
+
+// Modal message boxes.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A critical-error box with one OK button; returns when the user closes it.
+    virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// Ending the process and pausing the user-interface thread.
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+    [[noreturn]] virtual void exitNow(int code) = 0;
+    virtual void pause(int milliseconds) = 0;
+};
+
+struct Services {
+    UrlOpener* urls = nullptr;
+    MessageBoxes* boxes = nullptr;
+    ProcessControl* process = nullptr;
+};
+
+// The services in use; the real desktop ones unless a test installs others.
+Services& services();
+
+// An address without a scheme is opened as https.
+QString withScheme(const QString& address);
+
+} // namespace quorvane

@@ -1,0 +1,1 @@
+quorvane_add_test(test_picturebutton SOURCES controls/test_picturebutton.cpp LIBS quorvane_controls GUI)
