@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -36,13 +37,20 @@ double cpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// Runs the event loop for `ms`; a nested loop, since quitting the application
+// would close its windows.
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Percent of one core used while the event loop runs for `ms`.
-double measure(QApplication& app, int ms) {
+double measure(int ms) {
     QElapsedTimer wall;
     const double cpu0 = cpuSeconds();
     wall.start();
-    QTimer::singleShot(ms, &app, &QApplication::quit);
-    app.exec();
+    runFor(ms);
     const double cpu = cpuSeconds() - cpu0;
     return 100.0 * cpu / (double(wall.nsecsElapsed()) / 1e9);
 }
@@ -67,10 +75,9 @@ int main(int argc, char** argv) {
     button.show();
 
     // Let showing and first paint settle before measuring.
-    QTimer::singleShot(300, &app, &QApplication::quit);
-    app.exec();
+    runFor(300);
 
-    const double rest = measure(app, ms);
+    const double rest = measure(ms);
     const bool restPolling = button.pollTimer()->isActive();
 
     int ticks = 0;
@@ -82,7 +89,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the hover poll did not start\n");
         return 1;
     }
-    const double hovering = measure(app, ms);
+    const double hovering = measure(ms);
 
     std::printf("platform: %s, interval %d ms, %.1f s per phase\n",
                 qPrintable(QApplication::platformName()), PictureButton::HoverPollIntervalMs,

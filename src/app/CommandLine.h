@@ -13,4 +13,8 @@ constexpr int kCommandLineExitCode = 5;
 // anything else, an empty argument included: end at once.
 StartMode commandLineRule(const QStringList& arguments);
 
+// Applies the rule: returns the exit code when the program must end now (the
+// home page has been asked for by then), or -1 for a normal start.
+int applyCommandLine(const QStringList& arguments);
+
 } // namespace quorvane
