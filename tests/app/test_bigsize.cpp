@@ -156,7 +156,10 @@ void TestBigSize::meaningShowsOneAlternativePerLine() {
 
 void TestBigSize::typingArmenianThroughTheKeyboard() {
     const WordStores& s = m_big->stores();
-    const QString word = fromArm(s.ListView_Arm.row(s.ListView_Arm.rowCount() / 2));
+    int n = s.ListView_Arm.rowCount() / 2;
+    while (ArmLowerCase(s.ListView_Arm.row(n)) != s.ListView_Arm.row(n))
+        ++n; // a headword with capitals cannot be typed
+    const QString word = fromArm(s.ListView_Arm.row(n));
     type(m_big->Txt_Words_Arm, word);
     const int row = m_big->ListView_Arm->selectedRow();
     QVERIFY(row > 0);
