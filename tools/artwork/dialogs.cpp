@@ -45,14 +45,6 @@ QImage splash() {
         p.setPen(QPen(QColor(0x66, 0xB3, 0xDD, 46 - i * 7), 10 - i * 1.5));
         p.drawEllipse(QPointF(600, -50), 110.0 + i * 26, 110.0 + i * 26);
     }
-    // Large letters of both alphabets, barely there.
-    {
-        QPainterPath letters;
-        letters.addText(430, 300, uiFont(150, QFont::Bold), QStringLiteral("A"));
-        letters.addText(470, 262, armenianFont(110, QFont::Bold), QStringLiteral("Ա"));
-        p.fillPath(letters, QColor(0x4A, 0x7A, 0xC9, 18));
-    }
-
     // Layered waves along the bottom; the lower left stays dark for the loading caption.
     QPainterPath back;
     back.moveTo(0, 300);
@@ -91,7 +83,6 @@ QImage splash() {
               uiFont(19, QFont::DemiBold), QColor(0x2E, 0x5E, 0xAC));
     titleText(p, 195, 172, QStringLiteral("Անգլերեն ⇄ Հայերեն բառարան"),
               armenianFont(15, QFont::Normal), QColor(0x5F, 0x82, 0xB8));
-    p.fillRect(QRectF(195, 126, 46, 2), colour::warm);
     return img;
 }
 
@@ -133,11 +124,16 @@ QImage about() {
     titleText(p, 93, 68, QStringLiteral("English ⇄ Armenian Dictionary"),
               uiFont(13, QFont::DemiBold), QColor(255, 255, 255, 225));
 
-    // An accent bar beside the version lines, and a faint book to the right of them.
+    // Rings in the header's right corner, as on the splash; an accent bar beside the
+    // version lines.
+    p.save();
+    p.setClipRect(header);
+    for (int i = 0; i < 4; ++i) {
+        p.setPen(QPen(QColor(255, 255, 255, 40 - i * 8), 7 - i * 1.2));
+        p.drawEllipse(QPointF(470, -30), 70.0 + i * 20, 70.0 + i * 20);
+    }
+    p.restore();
     p.fillRect(QRectF(56, 104, 3, 66), colour::frame);
-    p.setOpacity(0.09);
-    drawBook(p, QRectF(332, 92, 104, 104), 2);
-    p.setOpacity(1);
     return img;
 }
 

@@ -315,6 +315,17 @@ void drawBook(QPainter& p, const QRectF& box, int detail) {
     }
     p.setPen(QPen(QColor(0x9F, 0xB8, 0xDA), 0.35));
     p.drawLine(QPointF(12, 6.2), QPointF(12, 19.4));
+    if (detail >= 1) {
+        // A bookmark ribbon hanging from the spine.
+        QPainterPath ribbon;
+        ribbon.moveTo(11.2, 18.6);
+        ribbon.lineTo(13.0, 18.6);
+        ribbon.lineTo(13.0, 23.2);
+        ribbon.lineTo(12.1, 22.3);
+        ribbon.lineTo(11.2, 23.2);
+        ribbon.closeSubpath();
+        p.fillPath(ribbon, colour::warm);
+    }
     if (detail >= 2) {
         auto place = [&](const QPainterPath& path, QPointF centre, qreal h, const QColor& c) {
             const QRectF b = path.boundingRect();

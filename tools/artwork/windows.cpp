@@ -143,7 +143,7 @@ QRectF paintButtonBody(QPainter& p, QSize size, qreal radius, int blur, Look loo
     dropShadow(p, size, path, QPointF(0, down ? 0.5 : 1.5), down ? blur / 2 + 1 : blur,
                QColor(0x0C, 0x22, 0x50, down ? 90 : 120));
     if (look == Look::Hover && !red)
-        dropShadow(p, size, path, QPointF(0, 0), 4, QColor(0xB8, 0xE6, 0xFF, 200));
+        dropShadow(p, size, path, QPointF(0, 0), 5, QColor(0xC8, 0xEE, 0xFF, 255));
 
     const Face face = faceFor(look, red);
     QLinearGradient g(body.topLeft(), body.bottomLeft());

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kRowCap = 18000;
 constexpr std::size_t kMaxDerivedMeanings = 8;
+// Armenian headwords kept at most, under the loader's cap of 18000 rows.
+constexpr std::size_t kArmenianTarget = 17500;
 
 struct Entry {
     std::string head;                  // ArmSCII-8 (ASCII for English)
@@ -352,8 +354,25 @@ int main(int argc, char** argv) {
     for (const auto& e : hand)
         handHeads.insert(e.head);
     ae = hand;
-    for (auto& [head, sources] : derived) {
+    // Too many derived headwords for the loader's cap: keep those that come
+    // from the most frequent English words, single words before phrases.
+    std::vector<std::pair<long, std::string>> byWeight;
+    for (const auto& [head, sources] : derived) {
         if (handHeads.count(head))
+            continue;
+        long best = 1L << 40;
+        for (const auto& src : sources)
+            best = std::min<long>(best, src.rank);
+        const bool phrase = head.find(' ') != std::string::npos;
+        byWeight.emplace_back(phrase ? best * 3 : best, head);
+    }
+    std::sort(byWeight.begin(), byWeight.end());
+    const std::size_t room = kArmenianTarget > hand.size() ? kArmenianTarget - hand.size() : 0;
+    std::set<std::string> kept;
+    for (std::size_t i = 0; i < byWeight.size() && i < room; ++i)
+        kept.insert(byWeight[i].second);
+    for (auto& [head, sources] : derived) {
+        if (!kept.count(head))
             continue;
         std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) {
             return a.rank != b.rank ? a.rank < b.rank : a.alt < b.alt;

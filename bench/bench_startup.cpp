@@ -1,0 +1,154 @@
+// Start-up time and memory of the dictionary against a bare Qt program that
+// shows one window with an empty list, both started as fresh processes in
+// turn. The loader's 1000 ms pause and the splash's 100 ms step timer are
+// fixed waits of the design: both are measured apart and reported separately.
+//   bench_startup [runs]
+#include "BenchStats.h"
+#include "app/Application.h"
+#include "app/frmBigSize.h"
+#include "app/frmSplash.h"
+#include "lookup/StartRows.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+using namespace quorvane;
+
+namespace {
+
+long rssKb() {
+    QFile f("/proc/self/status");
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+class TimedPause : public ProcessControl {
+public:
+    [[noreturn]] void exitNow(int code) override { std::_Exit(code); }
+    void pause(int ms) override {
+        QElapsedTimer t;
+        t.start();
+        QThread::msleep(static_cast<unsigned long>(ms));
+        paused += t.nsecsElapsed() / 1e6;
+    }
+    double paused = 0;
+};
+
+// Times how long the splash's step timer waits before it fires.
+class StepTimerWatch : public QObject {
+public:
+    QElapsedTimer since;
+    double waitedMs = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Timer && waitedMs == 0)
+            waitedMs = since.nsecsElapsed() / 1e6;
+        return false;
+    }
+};
+
+// Reports once `w` has been shown and painted, then ends the process.
+void reportWhenShown(QWidget* w, double pausedMs, double stepMs) {
+    auto* poll = new QTimer(w);
+    QObject::connect(poll, &QTimer::timeout, w, [w, pausedMs, stepMs] {
+        if (!w->isVisible())
+            return;
+        QCoreApplication::processEvents();
+        std::printf("shown %.3f %.3f %ld\n", pausedMs, stepMs, rssKb());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    poll->start(0);
+}
+
+int child(int argc, char** argv, bool bare) {
+    QApplication app(argc, argv);
+    if (bare) {
+        QListView list;
+        list.resize(534, 432);
+        list.show();
+        reportWhenShown(&list, 0, 0);
+        return QApplication::exec();
+    }
+    static TimedPause pause;
+    services().process = &pause;
+    Application q(shippedStartRows());
+    static StepTimerWatch step;
+    step.since.start();
+    q.start();
+    q.splash()->Timer1.installEventFilter(&step);
+    auto* wait = new QTimer(&app);
+    QObject::connect(wait, &QTimer::timeout, &app, [&] {
+        if (q.bigSize() && q.bigSize()->isVisible()) {
+            wait->stop();
+            reportWhenShown(q.bigSize(), pause.paused, step.waitedMs);
+        }
+    });
+    wait->start(0);
+    return QApplication::exec();
+}
+
+struct Sample {
+    double ms;
+    double pausedMs;
+    double stepMs;
+    long rss;
+};
+
+Sample runChild(const QString& mode) {
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(QCoreApplication::applicationFilePath(), {"--child", mode});
+    p.waitForFinished(30000);
+    const double ms = t.nsecsElapsed() / 1e6;
+    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() != 4 || f[0] != "shown") {
+        std::fprintf(stderr, "child %s failed\n", qPrintable(mode));
+        std::exit(1);
+    }
+    return {ms, f[1].toDouble(), f[2].toDouble(), f[3].toLong()};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return child(argc, argv, QByteArray(argv[2]) == "bare");
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
+    std::vector<double> bare, dict, dictNoStep, paused, step;
+    long bareRss = 0, dictRss = 0;
+    runChild("bare"); // warm the file cache
+    runChild("quorvane");
+    for (int i = 0; i < runs; ++i) {
+        const Sample b = runChild("bare");
+        const Sample d = runChild("quorvane");
+        bare.push_back(b.ms);
+        dict.push_back(d.ms - d.pausedMs);
+        dictNoStep.push_back(d.ms - d.pausedMs - d.stepMs);
+        paused.push_back(d.pausedMs);
+        step.push_back(d.stepMs);
+        bareRss = std::max(bareRss, b.rss);
+        dictRss = std::max(dictRss, d.rss);
+    }
+    const double mb = percentile(bare, 50), md = percentile(dict, 50);
+    std::printf("bare Qt window shown:      median %7.1f ms\n", mb);
+    std::printf("Quorvane shown (no pause): median %7.1f ms  (pause itself %.1f ms)\n", md,
+                percentile(paused, 50));
+    const double mn = percentile(dictNoStep, 50);
+    std::printf("  of which the splash's step timer waited: median %.1f ms\n", percentile(step, 50));
+    std::printf("ratio without the 1000 ms pause:                  %.2f\n", md / mb);
+    std::printf("ratio without the pause and the step timer's wait: %.2f (target <= 1.3)\n", mn / mb);
+    std::printf("resident memory: bare %ld KB, Quorvane %ld KB, difference %.1f MB (target <= 15)\n",
+                bareRss, dictRss, (dictRss - bareRss) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,61 @@
+// Keystroke to result through the large window's widgets (offscreen): the
+// list selected and scrolled, the icon moved, the meaning box filled, painted.
+#include "BenchStats.h"
+#include "app/frmBigSize.h"
+#include "armenian/ArmSciiQt.h"
+#include "data/TableResource.h"
+#include "lookup/StartRows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include "lookup/WordListView.h"
+#include <QTest>
+#include <chrono>
+#include <random>
+
+using namespace quorvane;
+using Clock = std::chrono::steady_clock;
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    frmBigSize big(shippedStartRows());
+    WordStores& s = big.stores();
+    LoadTable(1, 18000, s.ListViewEnglish);
+    LoadTable(2, 0, s.ListView_ArmMean);
+    LoadTable(3, 18000, s.ListView_Arm);
+    LoadTable(4, 0, s.ListView_EngMean);
+    big.storesLoaded();
+    big.show();
+    QTest::qWaitForWindowExposed(&big);
+
+    std::mt19937 rng(7);
+    for (int side = 0; side < 2; ++side) {
+        QLineEdit* box = side ? big.Txt_Words_Arm : big.Txt_Words;
+        const WordStore& heads = side ? s.ListView_Arm : s.ListViewEnglish;
+        // show the controls of this direction only, as the tabs would
+        big.Txt_Words->setVisible(!side);
+        big.ListViewEnglish->setVisible(!side);
+        big.Txt_Means->setVisible(!side);
+        big.Txt_Words_Arm->setVisible(side);
+        big.ListView_Arm->setVisible(side);
+        big.Txt_Means_Arm->setVisible(side);
+        box->setFocus();
+        std::vector<double> us;
+        for (int i = 0; i < 400; ++i) {
+            const int n = 1 + int(rng() % unsigned(heads.rowCount()));
+            const QString word = fromArm(heads.row(n));
+            box->clear();
+            QCoreApplication::processEvents();
+            for (const QChar ch : word) {
+                const auto t = Clock::now();
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                QCoreApplication::processEvents(); // includes the repaint
+                us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t).count());
+            }
+        }
+        printStats(side ? "Armenian keystroke via widgets" : "English keystroke via widgets", us);
+    }
+    return 0;
+}
