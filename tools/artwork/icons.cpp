@@ -179,9 +179,15 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const IconInk& ink) {
         p.drawRoundedRect(body, 2.4, 2.4);
         p.setPen(Qt::NoPen);
         p.setBrush(ink.line);
+        // Fewer, larger keys when small, so they do not run together.
+        const bool small = box.width() < 20;
+        const int perRow = small ? 4 : 6;
+        const qreal pitch = small ? 4.4 : 3.1;
+        const qreal key = small ? 2.9 : 2.1;
         for (int row = 0; row < 2; ++row)
-            for (int k = 0; k < 6; ++k)
-                p.drawRoundedRect(QRectF(3.4 + k * 3.1 + row * 0.9, 7.9 + row * 3.1, 2.1, 2.0),
+            for (int k = 0; k < perRow; ++k)
+                p.drawRoundedRect(QRectF(3.4 + k * pitch + row * (small ? 1.2 : 0.9),
+                                         7.9 + row * 3.1, key, 2.0),
                                   0.4, 0.4);
         p.drawRoundedRect(QRectF(6.5, 14.4, 11, 2.0), 0.5, 0.5);
         break;

@@ -209,7 +209,7 @@ QImage keyboardButton(const QImage& base, bool compact, Look look) {
     prepare(p);
     const QRectF body =
         paintButtonBody(p, img.size(), compact ? 4 : 6, compact ? 2 : 4, look, false);
-    const qreal s = compact ? 16 : 24;
+    const qreal s = compact ? 19 : 24;
     drawIcon(p, Icon::Keyboard, QRectF(body.center().x() - s / 2, body.center().y() - s / 2, s, s),
              normalInk());
     return img;

@@ -8,6 +8,7 @@
 #include "armenian/ArmScii.h"
 #include "armenian/Arm_Case.h"
 #include "lookup/StartRows.h"
+#include "WordSource.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,7 @@
 
 namespace fs = std::filesystem;
 using namespace quorvane;
+using namespace quorvane::wordbase;
 
 namespace {
 
@@ -31,194 +33,10 @@ constexpr std::size_t kMaxDerivedMeanings = 8;
 // Armenian headwords kept at most, under the loader's cap of 18000 rows.
 constexpr std::size_t kArmenianTarget = 17500;
 
-struct Entry {
-    std::string head;                  // ArmSCII-8 (ASCII for English)
-    std::vector<std::string> meanings; // ArmSCII-8
-    std::string where;                 // file:line
-};
-
 std::vector<std::string> g_errors;
 
 void error(const std::string& where, const std::string& what) {
     g_errors.push_back(where + ": " + what);
-}
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (const char ch : s) {
-        if (ch == sep) {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur.push_back(ch);
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
-bool isCyrillicOrLatinUtf8(std::string_view s, std::size_t at) {
-    const auto c = static_cast<unsigned char>(s[at]);
-    if (isAsciiLetter(c))
-        return true;
-    if ((c == 0xD0 || c == 0xD1 || c == 0xD2 || c == 0xD3) && at + 1 < s.size())
-        return true; // U+0400..U+04FF
-    return false;
-}
-
-// A word that mixes Armenian letters with Latin or Cyrillic ones (look-alikes).
-bool mixesScripts(std::string_view utf8, std::string& word) {
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        std::size_t j = i;
-        bool arm = false, other = false;
-        while (j < utf8.size()) {
-            const auto c = static_cast<unsigned char>(utf8[j]);
-            const bool armLead = (c == 0xD4 || c == 0xD5 || c == 0xD6);
-            if (armLead) {
-                arm = true;
-                j += 2;
-            } else if (isCyrillicOrLatinUtf8(utf8, j)) {
-                other = true;
-                j += c < 0x80 ? 1 : 2;
-            } else {
-                break;
-            }
-        }
-        if (arm && other) {
-            word = std::string(utf8.substr(i, j - i));
-            return true;
-        }
-        i = (j == i) ? i + 1 : j;
-    }
-    return false;
-}
-
-// Converts one UTF-8 field to ArmSCII-8, reporting what cannot be held.
-bool toArm(const std::string& utf8, const std::string& where, const char* what,
-           std::string& out) {
-    std::size_t bad = 0;
-    ArmText t = utf8ToArm(utf8, &bad);
-    if (!t.exact) {
-        std::size_t len = 1;
-        while (bad + len < utf8.size() && (static_cast<unsigned char>(utf8[bad + len]) & 0xC0) == 0x80)
-            ++len;
-        error(where, std::string(what) + " holds \"" + utf8.substr(bad, len) +
-                         "\", which the tables cannot hold (ArmSCII-8): replace it");
-        return false;
-    }
-    for (const char ch : t.bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x20 || b == 0x7F || (b >= 0x80 && b <= 0x9F)) {
-            error(where, std::string(what) + " holds a control character: remove it");
-            return false;
-        }
-    }
-    out = std::move(t.bytes);
-    return true;
-}
-
-std::string trimBlanks(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-// Reads every *.tsv of a folder. `headArmenian` tells which side is Armenian.
-std::vector<Entry> readSource(const fs::path& dir, bool headArmenian) {
-    std::vector<Entry> out;
-    if (!fs::is_directory(dir)) {
-        error(dir.string(), "folder not found");
-        return out;
-    }
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".tsv")
-            files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line)) {
-            ++n;
-            const std::string where = file.string() + ":" + std::to_string(n);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.empty())
-                continue;
-            const auto fields = split(line, '\t');
-            if (fields.size() != 2) {
-                error(where, fields.size() < 2
-                                 ? "no TAB between headword and meanings: write headword<TAB>meaning,meaning"
-                                 : "more than one TAB: use exactly one TAB after the headword");
-                continue;
-            }
-            Entry e;
-            e.where = where;
-            const std::string head = fields[0];
-            if (trimBlanks(head).empty()) {
-                error(where, "empty headword: write the headword before the TAB");
-                continue;
-            }
-            if (trimBlanks(head) != head) {
-                error(where, "blank at the start or end of the headword: remove it");
-                continue;
-            }
-            std::string word;
-            const std::string armSide = headArmenian ? head : fields[1];
-            if (mixesScripts(armSide, word)) {
-                error(where, "the Armenian word \"" + word +
-                                 "\" contains Latin or Cyrillic letters: retype them as Armenian letters");
-                continue;
-            }
-            if (!toArm(head, where, "the headword", e.head))
-                continue;
-            if (!headArmenian) {
-                for (const char ch : e.head)
-                    if (static_cast<unsigned char>(ch) >= 0x80) {
-                        error(where, "the English headword holds a non-ASCII character: write it in ASCII");
-                        goto next;
-                    }
-            }
-            {
-                const auto parts = split(fields[1], ',');
-                bool ok = true;
-                for (const auto& p : parts) {
-                    if (trimBlanks(p).empty()) {
-                        error(where, "empty meaning (a comma at the start or end, or two commas in a row): remove the extra comma or write the meaning");
-                        ok = false;
-                        break;
-                    }
-                    if (p.front() == ' ') {
-                        error(where, "blank after a comma: write alternatives as meaning,meaning with no blank");
-                        ok = false;
-                        break;
-                    }
-                    std::string m;
-                    if (!toArm(p, where, "a meaning", m)) {
-                        ok = false;
-                        break;
-                    }
-                    if (headArmenian) {
-                        for (const char ch : m)
-                            if (static_cast<unsigned char>(ch) >= 0x80) {
-                                error(where, "the English meaning \"" + p + "\" holds a non-ASCII character: write it in ASCII");
-                                ok = false;
-                                break;
-                            }
-                    }
-                    e.meanings.push_back(std::move(m));
-                }
-                if (ok)
-                    out.push_back(std::move(e));
-            }
-        next:;
-        }
-    }
-    return out;
 }
 
 std::string join(const std::vector<std::string>& v, char sep) {
@@ -229,16 +47,6 @@ std::string join(const std::vector<std::string>& v, char sep) {
         out += v[i];
     }
     return out;
-}
-
-void checkDuplicates(const std::vector<Entry>& entries) {
-    std::unordered_map<std::string, std::string> seen;
-    for (const auto& e : entries) {
-        auto [it, fresh] = seen.emplace(e.head, e.where);
-        if (!fresh)
-            error(e.where, "duplicate headword \"" + armToUtf8(e.head) + "\" (first at " +
-                               it->second + "): merge the two lines");
-    }
 }
 
 // Armenian headword from one Armenian meaning: context in parentheses dropped;
@@ -315,10 +123,10 @@ int main(int argc, char** argv) {
             return 2;
         }
 
-    std::vector<Entry> ea = readSource(args["--en-hy"], false);
-    std::vector<Entry> hand = readSource(args["--hy-en"], true);
-    checkDuplicates(ea);
-    checkDuplicates(hand);
+    std::vector<Entry> ea = readSource(args["--en-hy"], false, g_errors);
+    std::vector<Entry> hand = readSource(args["--hy-en"], true, g_errors);
+    checkDuplicates(ea, g_errors);
+    checkDuplicates(hand, g_errors);
 
     std::unordered_map<std::string, int> rank;
     if (args.count("--ranks")) {
