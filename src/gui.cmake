@@ -20,5 +20,10 @@ target_compile_definitions(quorvane_gui PRIVATE
   QUORVANE_DONATE_PAGE="${QUORVANE_DONATE_PAGE}"
   QUORVANE_PRODUCT_PAGE="${QUORVANE_PRODUCT_PAGE}")
 
+# Pictures as resources :/images/... (an object library, so the linker keeps them).
+add_library(quorvane_assets OBJECT assets/assets.qrc)
+set_target_properties(quorvane_assets PROPERTIES AUTORCC ON)
+target_link_libraries(quorvane_assets PRIVATE Qt6::Core)
+
 add_executable(quorvane app/main.cpp)
-target_link_libraries(quorvane PRIVATE quorvane_gui quorvane_tables)
+target_link_libraries(quorvane PRIVATE quorvane_gui quorvane_tables quorvane_assets)

@@ -4,3 +4,4 @@ target_compile_definitions(test_startup PRIVATE QUORVANE_BINARY="$<TARGET_FILE:q
                            QUORVANE_HOME_PAGE="${QUORVANE_HOME_PAGE}")
 add_dependencies(test_startup quorvane)
 quorvane_add_test(test_missing_tables SOURCES app/test_missing_tables.cpp LIBS quorvane_gui GUI)
+include(assets/assets_tests.cmake)

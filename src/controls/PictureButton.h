@@ -35,7 +35,7 @@ public:
     enum State : short { Normal = 0, Hover = 1, Down = 2 };
 
     // 1 ms would keep a core busy; 20 ms notices a leave within about a frame at far under 1% CPU.
-    static constexpr int HoverPollIntervalMs = 20;
+    static constexpr int HoverPollIntervalMs = 25;
 
     static constexpr int TwipsPerPixel = 15;
 
