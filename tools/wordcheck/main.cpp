@@ -1,0 +1,318 @@
+// Checks the word base and reports on it.
+//
+//   quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE
+//                      --hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample N]
+//
+// Hard errors (the exit code is 1): what the table generator refuses, classical
+// spellings, and derived Armenian entries whose meanings are not English
+// headwords. Soft findings go to the report: Armenian words the spell
+// dictionary does not know (unless reviewed into the allowlist), English
+// headwords an English word list does not know. Statistics go to both.
+#include "WordSource.h"
+#include "armenian/ArmOrder.h"
+#include "armenian/ArmScii.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace quorvane;
+using namespace quorvane::wordbase;
+
+namespace {
+
+std::map<std::string, std::string> g_args;
+
+std::vector<std::string> readLines(const fs::path& p) {
+    std::vector<std::string> out;
+    std::ifstream in(p, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+// Code points of a UTF-8 string (the source is valid UTF-8 once the reader accepted it).
+std::u32string decode(std::string_view s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        char32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
+        for (int k = 1; k <= n && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n + 1;
+    }
+    return out;
+}
+
+std::string encode(const std::u32string& s) {
+    std::string out;
+    for (const char32_t cp : s) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool isArmenianLetter(char32_t cp) {
+    return (cp >= 0x531 && cp <= 0x556) || (cp >= 0x561 && cp <= 0x587);
+}
+
+// Armenian words (runs of Armenian letters) of a UTF-8 text.
+std::vector<std::u32string> armenianWords(std::string_view text) {
+    std::vector<std::u32string> out;
+    std::u32string cur;
+    for (const char32_t cp : decode(text)) {
+        if (isArmenianLetter(cp)) {
+            cur.push_back(cp);
+        } else if (!cur.empty()) {
+            out.push_back(cur);
+            cur.clear();
+        }
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
+// ւ is written only inside ու in the reformed spelling.
+bool classicalSpelling(const std::u32string& w) {
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if ((w[i] == 0x582 || w[i] == 0x552) && (i == 0 || (w[i - 1] != 0x578 && w[i - 1] != 0x548)))
+            return true;
+    return false;
+}
+
+// Words the spell checker does not know; empty set and `ok` false when it cannot run.
+std::set<std::string> unknownToHunspell(const std::set<std::string>& words, const std::string& dict,
+                                        bool& ok) {
+    std::set<std::string> unknown;
+    ok = false;
+    if (dict.empty() || !fs::exists(dict + ".dic"))
+        return unknown;
+    char tmpl[] = "/tmp/quorvane-wordcheck-XXXXXX";
+    const int fd = mkstemp(tmpl);
+    if (fd < 0)
+        return unknown;
+    {
+        std::ofstream out(tmpl);
+        for (const auto& w : words)
+            out << w << "\n";
+    }
+    close(fd);
+    const std::string cmd = "hunspell -i UTF-8 -d '" + dict + "' -l '" + tmpl + "' 2>/dev/null";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        while (fgets(buf, sizeof buf, p)) {
+            std::string w(buf);
+            while (!w.empty() && (w.back() == '\n' || w.back() == '\r'))
+                w.pop_back();
+            unknown.insert(w);
+        }
+        ok = pclose(p) == 0;
+    }
+    std::remove(tmpl);
+    return unknown;
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; i += 2)
+        g_args[argv[i]] = argv[i + 1];
+    for (const char* need : {"--en-hy", "--hy-en", "--tables", "--ranks", "--report"})
+        if (!g_args.count(need)) {
+            std::cerr << "usage: quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE "
+                         "--hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample N]\n";
+            return 2;
+        }
+
+    Errors hard;
+    const std::vector<Entry> ea = readSource(g_args["--en-hy"], false, hard);
+    const std::vector<Entry> hand = readSource(g_args["--hy-en"], true, hard);
+    checkDuplicates(ea, hard);
+    checkDuplicates(hand, hard);
+
+    // Classical spellings, and the distinct Armenian words for the spell check.
+    std::set<std::string> armenian;
+    auto scan = [&](const std::string& text, const std::string& where) {
+        for (const auto& w : armenianWords(text)) {
+            if (classicalSpelling(w))
+                report(hard, where, "classical spelling \"" + encode(w) +
+                                        "\": write ւ only inside ու (-ություն, not -ութիւն)");
+            armenian.insert(encode(w));
+        }
+    };
+    for (const auto& e : ea)
+        for (const auto& m : e.meaningsUtf8)
+            scan(m, e.where);
+    for (const auto& e : hand)
+        scan(e.headUtf8, e.where);
+
+    // Derived Armenian entries list English headwords as their meanings.
+    const fs::path tables = g_args["--tables"];
+    const auto eaHeads = readLines(tables / "EA/101");
+    const auto aeHeads = readLines(tables / "AE/101");
+    const auto aeMeans = readLines(tables / "AE/102");
+    const std::set<std::string> english(eaHeads.begin(), eaHeads.end());
+    std::set<std::string> handHeads;
+    for (const auto& e : hand)
+        handHeads.insert(e.head);
+    if (aeHeads.size() != aeMeans.size())
+        report(hard, (tables / "AE").string(), "headword and meaning tables differ in length");
+    for (std::size_t i = 0; i < aeHeads.size() && i < aeMeans.size(); ++i) {
+        if (handHeads.count(aeHeads[i]))
+            continue;
+        for (const auto& m : split(aeMeans[i], ','))
+            if (!english.count(m))
+                report(hard, "AE/102:" + std::to_string(i + 1),
+                       "meaning \"" + m + "\" of the derived headword \"" + armToUtf8(aeHeads[i]) +
+                           "\" is not an English headword");
+    }
+
+    // Soft: spell checks.
+    std::set<std::string> allow;
+    if (g_args.count("--allowlist"))
+        for (auto& w : readLines(g_args["--allowlist"]))
+            if (!w.empty() && w[0] != '#')
+                allow.insert(w);
+    std::set<std::string> forHunspell; // the dictionary writes և as եւ
+    std::map<std::string, std::string> back;
+    for (const auto& w : armenian) {
+        const std::string h = replaceAll(w, "\xD6\x87", "\xD5\xA5\xD6\x82");
+        forHunspell.insert(h);
+        back[h] = w;
+    }
+    bool hyOk = false, enOk = false;
+    std::set<std::string> hyUnknown;
+    for (const auto& w : unknownToHunspell(forHunspell, g_args["--hy-dict"], hyOk)) {
+        const std::string orig = back.count(w) ? back[w] : w;
+        if (!allow.count(orig))
+            hyUnknown.insert(orig);
+    }
+    std::set<std::string> englishWords;
+    for (const auto& e : ea)
+        for (const auto& part : split(replaceAll(e.headUtf8, "-", " "), ' '))
+            if (!part.empty())
+                englishWords.insert(part);
+    const std::set<std::string> enUnknown = unknownToHunspell(englishWords, g_args["--en-dict"], enOk);
+
+    // Statistics.
+    std::ostringstream stats;
+    std::map<char, int> eaLetters;
+    for (const auto& h : eaHeads)
+        if (!h.empty())
+            ++eaLetters[h[0]];
+    std::map<std::string, int> aeLetters; // by initial letter, in alphabetical order
+    std::vector<std::string> aeOrder;
+    for (const auto& h : aeHeads) {
+        const int init = armInitial(h);
+        const std::string letter = init == kInitialOu ? std::string("\xE1\xF5")
+                                   : init           ? std::string(1, static_cast<char>(init))
+                                                    : std::string("?");
+        if (!aeLetters.count(letter))
+            aeOrder.push_back(letter);
+        ++aeLetters[letter];
+    }
+    std::map<int, int> perEntry;
+    double total = 0;
+    for (const auto& e : ea) {
+        ++perEntry[static_cast<int>(e.meanings.size())];
+        total += static_cast<double>(e.meanings.size());
+    }
+    const auto ranks = readLines(g_args["--ranks"]);
+    auto coverage = [&](std::size_t top) {
+        std::size_t n = std::min(top, ranks.size()), have = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            have += english.count(ranks[i]);
+        return n ? 100.0 * static_cast<double>(have) / static_cast<double>(n) : 0.0;
+    };
+    stats << "English headwords: " << eaHeads.size() << "\nArmenian headwords: " << aeHeads.size()
+          << " (" << hand.size() << " hand-written)\n";
+    stats << "English headwords per letter:";
+    for (const auto& [l, n] : eaLetters)
+        stats << " " << l << ":" << n;
+    stats << "\nArmenian headwords per letter:";
+    for (const auto& l : aeOrder)
+        stats << " " << armToUtf8(l) << ":" << aeLetters[l];
+    stats << "\nArmenian meanings per English headword: mean "
+          << (ea.empty() ? 0 : total / static_cast<double>(ea.size())) << "; by count";
+    for (const auto& [k, n] : perEntry)
+        stats << " " << k << ":" << n;
+    char cov[160];
+    std::snprintf(cov, sizeof cov, "\nMost frequent English lemmas present: top 3000 %.1f%%, top 10000 %.1f%%\n",
+                  coverage(3000), coverage(10000));
+    stats << cov;
+    char hy[200];
+    std::snprintf(hy, sizeof hy,
+                  "Distinct Armenian words: %zu; unknown to the spell dictionary and not allowed: %zu (%.2f%%)%s\n",
+                  armenian.size(), hyUnknown.size(),
+                  armenian.empty() ? 0.0 : 100.0 * static_cast<double>(hyUnknown.size()) / static_cast<double>(armenian.size()),
+                  hyOk ? "" : " [spell check not run]");
+    stats << hy << "English words unknown to the English word list: " << enUnknown.size()
+          << (enOk ? "" : " [spell check not run]") << "\n";
+
+    std::ofstream rep(g_args["--report"], std::ios::binary | std::ios::trunc);
+    rep << stats.str() << "\n# Hard errors\n";
+    for (const auto& e : hard)
+        rep << e << "\n";
+    rep << "\n# Armenian words unknown to the spell dictionary (correct them or add them to the allowlist)\n";
+    for (const auto& w : hyUnknown)
+        rep << w << "\n";
+    rep << "\n# English headword words unknown to the English word list\n";
+    for (const auto& w : enUnknown)
+        rep << w << "\n";
+
+    if (g_args.count("--sample")) { // a few random entries per letter, for review
+        const int n = std::stoi(g_args["--sample"]);
+        std::mt19937 rng(std::random_device{}());
+        std::map<char, std::vector<const Entry*>> byLetter;
+        for (const auto& e : ea)
+            byLetter[e.head[0]].push_back(&e);
+        for (auto& [l, list] : byLetter) {
+            std::shuffle(list.begin(), list.end(), rng);
+            for (int i = 0; i < n && i < static_cast<int>(list.size()); ++i) {
+                std::string line = list[i]->headUtf8 + "\t";
+                for (std::size_t k = 0; k < list[i]->meaningsUtf8.size(); ++k)
+                    line += (k ? "," : "") + list[i]->meaningsUtf8[k];
+                std::cout << line << "\n";
+            }
+        }
+    }
+
+    std::cout << stats.str();
+    if (!hard.empty()) {
+        for (std::size_t i = 0; i < hard.size() && i < 100; ++i)
+            std::cerr << hard[i] << "\n";
+        std::cerr << "word base: " << hard.size() << " hard error(s)\n";
+        return 1;
+    }
+    std::cout << "word base: no hard errors (report: " << g_args["--report"] << ")\n";
+    return 0;
+}
