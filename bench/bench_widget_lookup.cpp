@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     LoadTable(4, 0, s.ListView_EngMean);
     big.storesLoaded();
     big.show();
-    QTest::qWaitForWindowExposed(&big);
+    if (!QTest::qWaitForWindowExposed(&big))
+        return 1;
 
     std::mt19937 rng(7);
     for (int side = 0; side < 2; ++side) {

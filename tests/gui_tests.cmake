@@ -1,3 +1,4 @@
+include(controls/controls_tests.cmake)
 quorvane_add_test(test_bigsize SOURCES app/test_bigsize.cpp LIBS quorvane_gui quorvane_tables GUI)
 quorvane_add_test(test_startup SOURCES app/test_startup.cpp LIBS quorvane_gui quorvane_tables GUI)
 target_compile_definitions(test_startup PRIVATE QUORVANE_BINARY="$<TARGET_FILE:quorvane>"

@@ -2,6 +2,8 @@
 
 #include "Twips.h"
 
+#include <QPixmap>
+
 namespace quorvane {
 
 QString controlName(const char* name, int index) {
@@ -24,6 +26,12 @@ QStringList applyDesign(QWidget* root, std::span<const ControlPlace> design) {
         w->setVisible(c.visible);
     }
     return missing;
+}
+
+QPixmap designPicture(const char* name) {
+    if (!name)
+        return {};
+    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
 }
 
 } // namespace quorvane

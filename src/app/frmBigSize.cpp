@@ -1,14 +1,24 @@
 #include "frmBigSize.h"
 
 #include "BigSizeDesign.h"
+#include "DesignCanvas.h"
+#include "PictureImage.h"
 #include "Twips.h"
+#include "armenian/KeyboardKeys.h"
+#include "auxiliary/WebSite.h"
+#include "controls/PictureButton.h"
+#include "lookup/KeyboardSlide.h"
 #include "lookup/WordListModel.h"
 #include "lookup/WordListView.h"
+#include "settings/PlaySound.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace quorvane {
 
@@ -48,10 +58,9 @@ frmBigSize::frmBigSize(const StartRowTable& startRows, QWidget* parent) : QMainW
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_client = new QWidget(this);
+    m_client = new DesignCanvas(bigSizeDrawn(), this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(twipsToPixels(kBigClientWidthTwips), twipsToPixels(kBigClientHeightTwips));
-    m_client->setAutoFillBackground(true);
     QPalette pal = m_client->palette();
     pal.setColor(QPalette::Window, QColor(0x4A, 0x7A, 0xC9));
     m_client->setPalette(pal);
@@ -85,7 +94,21 @@ frmBigSize::frmBigSize(const StartRowTable& startRows, QWidget* parent) : QMainW
     for (WordListView* l : {ListViewEnglish, ListView_Arm})
         l->setFont(designFont(9.75));
 
+    buildPictureControls();
+    for (int i = 0; i < 41; ++i) {
+        lbl_Key[i] = new KeyLabel(i, m_client);
+        connect(lbl_Key[i], &KeyLabel::Click, this, [this](int index) { lbl_Key_Click(Txt_Words_Arm, index); });
+    }
+    // windowed controls lie above the images
+    for (QWidget* w : std::initializer_list<QWidget*>{Txt_Words, Txt_Words_Arm, Txt_Means, Txt_Means_Arm,
+                                                      ListViewEnglish, ListView_Arm})
+        w->raise();
+    for (PictureButton* b : Cmd_Tab)
+        b->raise();
+    for (PictureButton* b : Cmd_Toolbar)
+        b->raise();
     applyDesign(m_client, bigSizeDesign());
+    buildMenus();
 
     setTabOrder(Txt_Words, Txt_Words_Arm);
     setTabOrder(Txt_Words_Arm, ListViewEnglish);
@@ -107,6 +130,9 @@ frmBigSize::frmBigSize(const StartRowTable& startRows, QWidget* parent) : QMainW
     connect(ListView_Arm, &WordListView::listClicked, this, &frmBigSize::ListView_Arm_Click);
     connect(ListView_Arm, &WordListView::keyReleased, this, &frmBigSize::ListView_Arm_Click);
 
+    m_slide = new KeyboardSlide(this, m_client, KeyboardShown, Timer_Resize, 7260, 9855,
+                                twipsToPixels(kBigClientHeightTwips));
+
     Timer_HideSplash.setInterval(1000);
     Timer_HideSplash.setSingleShot(true);
     connect(&Timer_HideSplash, &QTimer::timeout, this, &frmBigSize::Timer_HideSplash_Timer);
@@ -117,6 +143,153 @@ frmBigSize::frmBigSize(const StartRowTable& startRows, QWidget* parent) : QMainW
 }
 
 frmBigSize::~frmBigSize() = default;
+
+void frmBigSize::buildPictureControls() {
+    for (const ControlArt& art : bigSizeArt()) {
+        const QString name = controlName(art.name, art.index);
+        QWidget* w = nullptr;
+        if (art.hover) {
+            auto* b = new PictureButton(m_client);
+            b->setPicture(designPicture(art.picture));
+            b->setPictureHover(designPicture(art.hover));
+            b->setPictureDown(designPicture(art.down));
+            if (QLatin1String(art.name) == QLatin1String("Cmd_Tab")) {
+                Cmd_Tab[art.index] = b;
+                connect(b, &PictureButton::Click, this, [this, i = art.index] { Cmd_Tab_Click(i); });
+            } else {
+                Cmd_Toolbar[art.index] = b;
+                connect(b, &PictureButton::Click, this, [this, i = art.index] { Cmd_Toolbar_Click(i); });
+            }
+            w = b;
+        } else {
+            auto* img = new PictureImage(designPicture(art.picture), m_client);
+            if (art.index >= 0)
+                Cmd_TabSelected[art.index] = img;
+            else
+                IMG_ReadWord_Over = img;
+            w = img;
+        }
+        w->setObjectName(name);
+        w->setAccessibleName(QString::fromUtf8(art.accessibleName));
+        w->setAccessibleDescription(QString::fromUtf8(art.accessibleDescription));
+    }
+    Cmd_Toolbar[6]->setToolTip(QStringLiteral("Armenian Keyboard"));
+    Cmd_Toolbar[7]->setToolTip(webPageAddress(1));
+    // the images lie beneath every windowed control
+    IMG_ReadWord_Over->lower();
+    for (PictureImage* img : Cmd_TabSelected)
+        img->lower();
+}
+
+void frmBigSize::buildMenus() {
+    auto add = [](QMenu* menu, QMap<int, QAction*>& array, int index, const QString& caption) {
+        QAction* a = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+        a->setObjectName(QStringLiteral("%1(%2)").arg(menu->objectName().chopped(1)).arg(index));
+        array.insert(index, a);
+        return a;
+    };
+    mnuDics = menuBar()->addMenu(QStringLiteral("&Dictionary"));
+    mnuDics->setObjectName(QStringLiteral("mnuDics"));
+    add(mnuDics, mnuDic, 1, QStringLiteral("Small Dictionary"));
+    add(mnuDics, mnuDic, 2, QStringLiteral("-"));
+    add(mnuDics, mnuDic, 3, QStringLiteral("Export Word..."));
+    add(mnuDics, mnuDic, 4, QStringLiteral("Import Word..."))->setCheckable(true);
+    add(mnuDics, mnuDic, 5, QStringLiteral("S&etting"));
+    add(mnuDics, mnuDic, 6, QStringLiteral("-"));
+    QAction* exit = add(mnuDics, mnuDic, 7, QStringLiteral("&Exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    mnuHelps = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelps->setObjectName(QStringLiteral("mnuHelps"));
+    add(mnuHelps, mnuHelp, 3, QStringLiteral("Alphabets..."))->setVisible(false);
+    add(mnuHelps, mnuHelp, 4, QStringLiteral("-"))->setVisible(false);
+    add(mnuHelps, mnuHelp, 5, QStringLiteral("&Check for Updates"));
+    add(mnuHelps, mnuHelp, 6, QStringLiteral("&Visit Homepage"));
+    add(mnuHelps, mnuHelp, 7, QStringLiteral("&Other Products..."));
+    add(mnuHelps, mnuHelp, 8, QStringLiteral("-"));
+    add(mnuHelps, mnuHelp, 9, QStringLiteral("About..."));
+    connect(mnuHelp[5], &QAction::triggered, this, [] { OpenWebPage(4); });
+    connect(mnuHelp[6], &QAction::triggered, this, [] { OpenWebPage(1); });
+    connect(mnuHelp[7], &QAction::triggered, this, [] { OpenWebPage(1); });
+
+    mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+    connect(mnuDonate, &QAction::triggered, this, [] { OpenWebPage(3); });
+}
+
+bool frmBigSize::englishToArmenian() const { return Cmd_Tab[0]->isHidden(); }
+
+void frmBigSize::Cmd_Tab_Click(int index) {
+    PlayEventSound(3);
+    if (index == 0) {
+        Txt_Words->show();
+        ListViewEnglish->show();
+        Txt_Means->show();
+        Txt_Words_Arm->hide();
+        ListView_Arm->hide();
+        Txt_Means_Arm->hide();
+        Txt_Words->setFocus();
+        m_client->setWidthTwips(QStringLiteral("Shape_Txt_Words"), kBigSearchFrameWidth);
+        Cmd_Toolbar[6]->hide();
+        if (KeyboardShown)
+            m_slide->start(); // folds the panel
+        Cmd_Tab[0]->hide();
+        Cmd_Tab[1]->show();
+    }
+    if (index == 1) {
+        Txt_Words->hide();
+        ListViewEnglish->hide();
+        Txt_Means->hide();
+        Txt_Words_Arm->show();
+        ListView_Arm->show();
+        Txt_Means_Arm->show();
+        m_client->setWidthTwips(QStringLiteral("Shape_Txt_Words"), kBigSearchFrameWidthArm);
+        Cmd_Toolbar[6]->show();
+        Txt_Words_Arm->setFocus();
+        Cmd_Tab[0]->show();
+        Cmd_Tab[1]->hide();
+    }
+    Cmd_TabSelected[0]->setVisible(Cmd_Tab[0]->isHidden());
+    Cmd_TabSelected[1]->setVisible(!Cmd_Tab[0]->isHidden());
+    if (Timer1.isActive()) { // switching direction ends clipboard capture
+        Timer1.stop();
+        mnuDic[4]->setChecked(false);
+        Cmd_Toolbar[2]->show();
+    }
+}
+
+void frmBigSize::Cmd_Toolbar_Click(int index) {
+    switch (index) {
+    case 4:
+        PlayEventSound(2);
+        OpenWebPage(4);
+        break;
+    case 6:
+        PlayEventSound(2);
+        m_slide->start();
+        break;
+    case 7:
+        OpenWebPage(1);
+        break;
+    default:
+        // the compact window, export, capture, settings and about box are wired
+        // where they are built
+        break;
+    }
+}
+
+void frmBigSize::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (m_firstShow) { // centred on the screen when first shown
+        m_firstShow = false;
+        if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+}
 
 void frmBigSize::storesLoaded() {
     m_englishModel->reload();

@@ -5,15 +5,23 @@
 #include "lookup/DirectionLookup.h"
 
 #include <QMainWindow>
+#include <QMap>
 #include <QTimer>
 
 #include <memory>
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 
 namespace quorvane {
 
+class DesignCanvas;
+class KeyLabel;
+class KeyboardSlide;
+class PictureButton;
+class PictureImage;
 class WordListModel;
 class WordListView;
 struct StartRowTable;
@@ -38,7 +46,7 @@ public:
     void storesLoaded();
 
     // The widget that holds every control; its size is the client area.
-    QWidget* client() const { return m_client; }
+    DesignCanvas* client() const { return m_client; }
 
     QLineEdit* Txt_Words;
     QLineEdit* Txt_Words_Arm;
@@ -48,6 +56,17 @@ public:
     QLineEdit* Txt_WordData_Arm;
     WordListView* ListViewEnglish;
     WordListView* ListView_Arm;
+    PictureButton* Cmd_Tab[2];
+    PictureButton* Cmd_Toolbar[8];
+    PictureImage* Cmd_TabSelected[2];
+    PictureImage* IMG_ReadWord_Over;
+    KeyLabel* lbl_Key[41];
+
+    QMenu* mnuDics;
+    QMenu* mnuHelps;
+    QAction* mnuDonate;
+    QMap<int, QAction*> mnuDic;  // 1 to 7
+    QMap<int, QAction*> mnuHelp; // 3 to 9
 
     qint16 LastFoundEnglish = 0;
     qint16 LastFoundArmenian = 0;
@@ -60,7 +79,14 @@ public:
     // The window the large window hides when it becomes active.
     void setSplash(QWidget* splash) { m_splash = splash; }
 
-    // Text-change and list handlers.
+    KeyboardSlide* keyboardSlide() const { return m_slide; }
+
+    // True while English to Armenian is the direction: Cmd_Tab(0) is hidden.
+    bool englishToArmenian() const;
+
+    // Handlers.
+    void Cmd_Tab_Click(int index);
+    void Cmd_Toolbar_Click(int index);
     void Txt_Words_Change();
     void Txt_Words_Arm_Change();
     void ListViewEnglish_Click();
@@ -71,15 +97,20 @@ signals:
     void closed();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Activate();
     void Timer_HideSplash_Timer();
+    void buildMenus();
+    void buildPictureControls();
 
     WordStores m_stores;
-    QWidget* m_client;
+    DesignCanvas* m_client;
+    KeyboardSlide* m_slide;
+    bool m_firstShow = true;
     WordListModel* m_englishModel;
     WordListModel* m_armenianModel;
     std::unique_ptr<DirectionLookup> m_englishLookup;

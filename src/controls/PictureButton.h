@@ -34,8 +34,8 @@ class PictureButton : public QWidget {
 public:
     enum State : short { Normal = 0, Hover = 1, Down = 2 };
 
-    // 1 ms would keep a core busy; 20 ms notices a leave within about a frame at far under 1% CPU.
-    static constexpr int HoverPollIntervalMs = 25;
+    // 1 ms would keep a core busy; 30 ms notices a leave within two frames at under 1% of a core.
+    static constexpr int HoverPollIntervalMs = 40;
 
     static constexpr int TwipsPerPixel = 15;
 

@@ -1,5 +1,6 @@
 // The large window: its controls at load, typing in both search boxes, and
 // browsing the headword lists, on the tables built into the program.
+#include "app/DesignCanvas.h"
 #include "app/frmBigSize.h"
 #include "armenian/ArmSciiQt.h"
 #include "armenian/Arm_Case.h"

@@ -1,0 +1,99 @@
+#include "DesignCanvas.h"
+
+#include "Twips.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quorvane {
+
+namespace {
+constexpr qreal kCornerRadius = 7; // pixels: the rounded frames of the panels
+}
+
+DesignCanvas::DesignCanvas(std::span<const DrawnElement> elements, QWidget* parent)
+    : QWidget(parent) {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        m_elements.push_back({*it, QColor::fromRgb(it->fill), it->width,
+                              it->kind == DrawnKind::Picture ? designPicture(it->picture) : QPixmap()});
+}
+
+DesignCanvas::Element* DesignCanvas::find(const QString& name) {
+    for (auto& e : m_elements)
+        if (name == QLatin1String(e.design.name))
+            return &e;
+    return nullptr;
+}
+
+const DesignCanvas::Element* DesignCanvas::find(const QString& name) const {
+    return const_cast<DesignCanvas*>(this)->find(name);
+}
+
+bool DesignCanvas::hasElement(const QString& name) const { return find(name) != nullptr; }
+
+void DesignCanvas::setFill(const QString& name, const QColor& fill) {
+    if (Element* e = find(name)) {
+        e->fill = fill;
+        update();
+    }
+}
+
+QColor DesignCanvas::fill(const QString& name) const {
+    const Element* e = find(name);
+    return e ? e->fill : QColor();
+}
+
+void DesignCanvas::setWidthTwips(const QString& name, int width) {
+    if (Element* e = find(name)) {
+        e->width = width;
+        update();
+    }
+}
+
+int DesignCanvas::widthTwips(const QString& name) const {
+    const Element* e = find(name);
+    return e ? e->width : 0;
+}
+
+QRect DesignCanvas::elementRect(const QString& name) const {
+    const Element* e = find(name);
+    return e ? twipsRect(e->design.left, e->design.top, e->width, e->design.height) : QRect();
+}
+
+void DesignCanvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    for (const Element& e : m_elements) {
+        const DrawnElement& d = e.design;
+        const QRect r = twipsRect(d.left, d.top, e.width, d.height);
+        switch (d.kind) {
+        case DrawnKind::Picture:
+            if (!e.picture.isNull())
+                p.drawPixmap(r.topLeft(), e.picture);
+            break;
+        case DrawnKind::Line:
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QColor::fromRgb(d.border.value_or(0)));
+            p.drawLine(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
+                       twipsToPixels(d.height));
+            break;
+        case DrawnKind::Rectangle:
+        case DrawnKind::Rounded: {
+            const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+            p.setRenderHint(QPainter::Antialiasing, d.kind == DrawnKind::Rounded);
+            if (d.border)
+                p.setPen(QPen(QColor::fromRgb(*d.border), 1));
+            else
+                p.setPen(Qt::NoPen);
+            p.setBrush(e.fill);
+            if (d.kind == DrawnKind::Rounded)
+                p.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+            else
+                p.drawRect(d.border ? box : QRectF(r));
+            break;
+        }
+        }
+    }
+}
+
+} // namespace quorvane
