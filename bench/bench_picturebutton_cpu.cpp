@@ -1,8 +1,10 @@
 // Process CPU time of one picture button at rest and with its hover poll
-// running on the real timer. Usage: bench_picturebutton_cpu [seconds per phase]
+// running on the real timer.
+// Usage: bench_picturebutton_cpu [seconds per phase] [poll interval in ms]
 #include "controls/CursorProbe.h"
 #include "controls/PictureButton.h"
 #include "controls/PollTimer.h"
+#include "controls/QtPollTimer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -61,9 +63,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
     const int ms = int(seconds * 1000);
+    const int interval = argc > 2 ? std::atoi(argv[2]) : PictureButton::HoverPollIntervalMs;
 
     auto probe = std::make_shared<AlwaysOver>();
-    PictureButton button(probe, nullptr);
+    PictureButton button(probe, std::make_unique<QtPollTimer>(interval));
     QPixmap normal(80, 24), hover(80, 24), down(80, 24);
     normal.fill(Qt::gray);
     hover.fill(Qt::lightGray);
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
     const double hovering = measure(ms);
 
     std::printf("platform: %s, interval %d ms, %.1f s per phase\n",
-                qPrintable(QApplication::platformName()), PictureButton::HoverPollIntervalMs,
+                qPrintable(QApplication::platformName()), interval,
                 seconds);
     std::printf("at rest:  %.3f%% of one core (poll %s)\n", rest,
                 restPolling ? "running" : "stopped");

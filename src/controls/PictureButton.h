@@ -35,7 +35,7 @@ public:
     enum State : short { Normal = 0, Hover = 1, Down = 2 };
 
     // 1 ms would keep a core busy; 30 ms notices a leave within two frames at under 1% of a core.
-    static constexpr int HoverPollIntervalMs = 40;
+    static constexpr int HoverPollIntervalMs = 30;
 
     static constexpr int TwipsPerPixel = 15;
 

@@ -1,5 +1,6 @@
 #include "KeyboardSlide.h"
 
+#include <QLayout>
 #include <QWidget>
 
 namespace quorvane {
@@ -49,6 +50,8 @@ void KeyboardSlide::tick() {
 void KeyboardSlide::applyHeight() {
     const int px = m_foldedPx + (m_height - m_folded + 7) / 15;
     m_client->setFixedHeight(px);
+    if (QLayout* l = m_window->layout()) // the window follows its client at once
+        l->activate();
 }
 
 } // namespace quorvane

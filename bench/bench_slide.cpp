@@ -1,0 +1,46 @@
+// The keyboard panel slide with the real timer: how long a slide takes from
+// start to its exact end height, and whether every height on the way is a
+// whole number of 100-twip steps from the start.
+#include "app/DesignCanvas.h"
+#include "app/frmBigSize.h"
+#include "lookup/KeyboardSlide.h"
+#include "lookup/StartRows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace quorvane;
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    frmBigSize big(shippedStartRows());
+    big.show();
+    if (!QTest::qWaitForWindowExposed(&big))
+        return 1;
+    big.Cmd_Tab_Click(1);
+    for (int run = 0; run < 6; ++run) {
+        const int start = big.keyboardSlide()->heightTwips();
+        bool steps = true;
+        int last = start, ticks = 0;
+        auto c = QObject::connect(big.keyboardSlide(), &KeyboardSlide::heightChanged, [&](int h) {
+            ++ticks;
+            last = h;
+            if (big.Timer_Resize.isActive() && (h - start) % 100 != 0)
+                steps = false;
+        });
+        QElapsedTimer t;
+        t.start();
+        big.Cmd_Toolbar_Click(6);
+        while (big.Timer_Resize.isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double ms = t.nsecsElapsed() / 1e6;
+        QObject::disconnect(c);
+        std::printf("%s: %d -> %d twips in %d ticks, %.0f ms, client %d px, steps of 100: %s\n",
+                    big.KeyboardShown ? "open" : "fold", start, last, ticks, ms,
+                    big.client()->height(), steps ? "yes" : "NO");
+    }
+    return 0;
+}
