@@ -78,11 +78,16 @@ bool isArmenianLetter(char32_t cp) {
     return (cp >= 0x531 && cp <= 0x556) || (cp >= 0x561 && cp <= 0x587);
 }
 
-// Armenian words (runs of Armenian letters) of a UTF-8 text.
+// The emphasis, exclamation and question marks stand inside a word (իսկապե՞ս).
+bool isWordMark(char32_t cp) { return cp == 0x55B || cp == 0x55C || cp == 0x55E; }
+
+// Armenian words (runs of Armenian letters) of a UTF-8 text, marks removed.
 std::vector<std::u32string> armenianWords(std::string_view text) {
     std::vector<std::u32string> out;
     std::u32string cur;
     for (const char32_t cp : decode(text)) {
+        if (isWordMark(cp) && !cur.empty())
+            continue;
         if (isArmenianLetter(cp)) {
             cur.push_back(cp);
         } else if (!cur.empty()) {
