@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
     const double hovering = measure(ms);
 
     std::printf("platform: %s, interval %d ms, %.1f s per phase\n",
-                qPrintable(QApplication::platformName()), interval,
-                seconds);
+                qPrintable(QApplication::platformName()), interval, seconds);
     std::printf("at rest:  %.3f%% of one core (poll %s)\n", rest,
                 restPolling ? "running" : "stopped");
     std::printf("hovering: %.3f%% of one core (%d ticks, %.1f per second)\n", hovering, ticks,

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,8 +15,7 @@ constexpr qreal kCornerRadius = 7; // pixels: the rounded frames of the panels
 DesignCanvas::DesignCanvas(std::span<const DrawnElement> elements, QWidget* parent)
     : QWidget(parent) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        m_elements.push_back({*it, QColor::fromRgb(it->fill), it->width,
-                              it->kind == DrawnKind::Picture ? designPicture(it->picture) : QPixmap()});
+        m_elements.push_back({*it, QColor::fromRgb(it->fill), it->width, QPixmap()});
 }
 
 DesignCanvas::Element* DesignCanvas::find(const QString& name) {
@@ -60,16 +60,21 @@ QRect DesignCanvas::elementRect(const QString& name) const {
     return e ? twipsRect(e->design.left, e->design.top, e->width, e->design.height) : QRect();
 }
 
-void DesignCanvas::paintEvent(QPaintEvent*) {
+void DesignCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    for (const Element& e : m_elements) {
+    for (Element& e : m_elements) {
         const DrawnElement& d = e.design;
         const QRect r = twipsRect(d.left, d.top, e.width, d.height);
         switch (d.kind) {
         case DrawnKind::Picture:
-            if (!e.picture.isNull())
-                p.drawPixmap(r.topLeft(), e.picture);
+            // loaded when first seen: the keyboard waits for its panel, and a
+            // picture beyond the client area is never loaded
+            if (!r.intersects(event->rect()))
+                break;
+            if (e.picture.isNull())
+                e.picture = designPicture(d.picture);
+            p.drawPixmap(r.topLeft(), e.picture);
             break;
         case DrawnKind::Line:
             p.setRenderHint(QPainter::Antialiasing, false);

@@ -99,7 +99,7 @@ private:
     short m_State = Normal;
     bool m_Inside = false;
 
-    short m_Shown = Normal; // the state whose picture was last put on the surface
+    short m_Shown = Normal;     // the state whose picture was last put on the surface
     bool m_ClickArmed = false;  // left pressed on the button, not yet released
     bool m_DoubleArmed = false; // ... and that press was the second of a double click
 

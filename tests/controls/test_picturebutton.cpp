@@ -85,9 +85,10 @@ struct Rig {
     void logEvents(PictureButton* b, const QString& prefix) {
         QObject::connect(b, &PictureButton::MouseEnter, [=, this] { log << prefix + "Enter"; });
         QObject::connect(b, &PictureButton::MouseLeave, [=, this] { log << prefix + "Leave"; });
-        QObject::connect(b, &PictureButton::MouseDown, [=, this](short& btn, short&, float&, float&) {
-            log << prefix + QString("Down %1").arg(btn);
-        });
+        QObject::connect(b, &PictureButton::MouseDown,
+                         [=, this](short& btn, short&, float&, float&) {
+                             log << prefix + QString("Down %1").arg(btn);
+                         });
         QObject::connect(b, &PictureButton::MouseUp, [=, this](short& btn, short&, float&, float&) {
             log << prefix + QString("Up %1").arg(btn);
         });
@@ -302,12 +303,12 @@ void TestPictureButton::otherButtons_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("right, over") << Qt::RightButton << true << "hover"
                                  << QStringList{"Enter", "Down 2", "Up 2"};
-    QTest::newRow("right, outside") << Qt::RightButton << false << "normal"
-                                    << QStringList{"Enter", "Down 2", "Up 2"};
+    QTest::newRow("right, outside")
+        << Qt::RightButton << false << "normal" << QStringList{"Enter", "Down 2", "Up 2"};
     QTest::newRow("middle, over") << Qt::MiddleButton << true << "hover"
                                   << QStringList{"Enter", "Down 4", "Up 4"};
-    QTest::newRow("middle, outside") << Qt::MiddleButton << false << "normal"
-                                     << QStringList{"Enter", "Down 4", "Up 4"};
+    QTest::newRow("middle, outside")
+        << Qt::MiddleButton << false << "normal" << QStringList{"Enter", "Down 4", "Up 4"};
 }
 
 void TestPictureButton::otherButtons() {
@@ -448,10 +449,14 @@ void TestPictureButton::handlerChangesButton_data() {
     QTest::addColumn<QString>("expectedLook");
     QTest::addColumn<bool>("polling");
     QTest::addColumn<int>("enters");
-    QTest::newRow("left press made none") << true << Qt::LeftButton << short(0) << "hover" << true << 1;
-    QTest::newRow("right press made left") << true << Qt::RightButton << short(1) << "down" << true << 1;
-    QTest::newRow("plain move made right") << false << Qt::NoButton << short(2) << "normal" << false << 0;
-    QTest::newRow("plain move made left") << false << Qt::NoButton << short(1) << "down" << false << 0;
+    QTest::newRow("left press made none")
+        << true << Qt::LeftButton << short(0) << "hover" << true << 1;
+    QTest::newRow("right press made left")
+        << true << Qt::RightButton << short(1) << "down" << true << 1;
+    QTest::newRow("plain move made right")
+        << false << Qt::NoButton << short(2) << "normal" << false << 0;
+    QTest::newRow("plain move made left")
+        << false << Qt::NoButton << short(1) << "down" << false << 0;
 }
 
 void TestPictureButton::handlerChangesButton() {
@@ -487,12 +492,10 @@ void TestPictureButton::eventArguments_data() {
     QTest::addColumn<float>("expY");
     QTest::newRow("left, corner") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(0, 0)
                                   << short(1) << short(0) << 0.f << 0.f;
-    QTest::newRow("right, shift")
-        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(10, 4) << short(2)
-        << short(1) << 150.f << 60.f;
-    QTest::newRow("middle, ctrl+alt")
-        << Qt::MiddleButton << (Qt::ControlModifier | Qt::AltModifier) << QPoint(39, 19)
-        << short(4) << short(6) << 585.f << 285.f;
+    QTest::newRow("right, shift") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << QPoint(10, 4) << short(2) << short(1) << 150.f << 60.f;
+    QTest::newRow("middle, ctrl+alt") << Qt::MiddleButton << (Qt::ControlModifier | Qt::AltModifier)
+                                      << QPoint(39, 19) << short(4) << short(6) << 585.f << 285.f;
     QTest::newRow("left, all three")
         << Qt::LeftButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)
         << QPoint(1, 2) << short(1) << short(7) << 15.f << 30.f;
@@ -508,7 +511,9 @@ void TestPictureButton::eventArguments() {
     QFETCH(float, expY);
     Rig r;
     QList<QList<float>> seen;
-    auto record = [&](short& b, short& s, float& x, float& y) { seen.append({float(b), float(s), x, y}); };
+    auto record = [&](short& b, short& s, float& x, float& y) {
+        seen.append({float(b), float(s), x, y});
+    };
     connect(r.button, &PictureButton::MouseDown, record);
     connect(r.button, &PictureButton::MouseUp, record);
     r.press(button, Rig::on(at.x(), at.y()), modifiers);
