@@ -1,6 +1,7 @@
 // Builds the four word tables and their start-row source from the word base.
 //
-//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE --out DIR --start-rows FILE
+//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] --out DIR
+//                       --start-rows FILE
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
@@ -161,6 +162,18 @@ int main(int argc, char** argv) {
     std::set<std::string> handHeads;
     for (const auto& e : hand)
         handHeads.insert(e.head);
+    // Meanings that are no words of their own (letter names, suffixes) are not headwords.
+    if (args.count("--hy-drop")) {
+        std::ifstream in(args["--hy-drop"], std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::string arm;
+            if (!line.empty() && line[0] != '#' && toArm(line, args["--hy-drop"], "a dropped headword", arm, g_errors))
+                derived.erase(arm);
+        }
+    }
     ae = hand;
     // Too many derived headwords for the loader's cap: keep those that come
     // from the most frequent English words, single words before phrases.
