@@ -11,7 +11,10 @@ int main(int argc, char** argv) {
     using namespace quorvane;
     if (const int code = applyCommandLine(QApplication::arguments().mid(1)); code >= 0)
         return code;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app_48.png")));
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/images/app_%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     Application quorvane(shippedStartRows());
     quorvane.start();
     return QApplication::exec();

@@ -113,8 +113,11 @@ std::set<std::string> unknownToHunspell(const std::set<std::string>& words, cons
                                         bool& ok) {
     std::set<std::string> unknown;
     ok = false;
-    if (dict.empty() || !fs::exists(dict + ".dic"))
+    if (dict.empty())
         return unknown;
+    for (const auto& one : split(dict, ',')) // hunspell takes several dictionaries at once
+        if (!fs::exists(one + ".dic"))
+            return unknown;
     char tmpl[] = "/tmp/quorvane-wordcheck-XXXXXX";
     const int fd = mkstemp(tmpl);
     if (fd < 0)
@@ -226,7 +229,19 @@ int main(int argc, char** argv) {
         for (const auto& part : split(replaceAll(e.headUtf8, "-", " "), ' '))
             if (!part.empty())
                 englishWords.insert(part);
-    const std::set<std::string> enUnknown = unknownToHunspell(englishWords, g_args["--en-dict"], enOk);
+    // Proper nouns are headwords in lower case: a word counts as known in either form.
+    std::set<std::string> withCapitals = englishWords;
+    for (const auto& w : englishWords)
+        if (!w.empty() && w[0] >= 'a' && w[0] <= 'z')
+            withCapitals.insert(static_cast<char>(w[0] - 32) + w.substr(1));
+    const std::set<std::string> unknownForms = unknownToHunspell(withCapitals, g_args["--en-dict"], enOk);
+    std::set<std::string> enUnknown;
+    for (const auto& w : englishWords) {
+        const std::string cap = (!w.empty() && w[0] >= 'a' && w[0] <= 'z')
+                                    ? static_cast<char>(w[0] - 32) + w.substr(1) : w;
+        if (unknownForms.count(w) && unknownForms.count(cap))
+            enUnknown.insert(w);
+    }
 
     // Statistics.
     std::ostringstream stats;
