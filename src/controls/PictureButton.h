@@ -34,8 +34,10 @@ class PictureButton : public QWidget {
 public:
     enum State : short { Normal = 0, Hover = 1, Down = 2 };
 
-    // 1 ms would keep a core busy; 30 ms notices a leave within two frames at under 1% of a core.
-    static constexpr int HoverPollIntervalMs = 30;
+    // 1 ms would keep a core busy. Each tick asks the X server where the cursor
+    // is and which window lies there (about 60 us); 50 ms notices a leave well
+    // within a blink and keeps a hovered button under 1% of a core.
+    static constexpr int HoverPollIntervalMs = 50;
 
     static constexpr int TwipsPerPixel = 15;
 
