@@ -1,7 +1,9 @@
 // Start-up time and memory of the dictionary against a bare Qt program that
 // shows one window with an empty list, both started as fresh processes in
-// turn. The loader's 1000 ms pause and the splash's 100 ms step timer are
-// fixed waits of the design: both are measured apart and reported separately.
+// turn. The loader's 1000 ms pause is measured apart and left out. The
+// splash's 100 ms step timer is a fixed wait of the design: the dictionary is
+// also started with that timer firing at once ("nostep"), to show what the
+// program's own work costs.
 //   bench_startup [runs]
 #include "BenchStats.h"
 #include "app/Application.h"
@@ -69,7 +71,7 @@ void reportWhenShown(QWidget* w, double pausedMs, double stepMs) {
     poll->start(0);
 }
 
-int child(int argc, char** argv, bool bare) {
+int child(int argc, char** argv, bool bare, bool noStep) {
     QApplication app(argc, argv);
     if (bare) {
         QListView list;
@@ -82,9 +84,11 @@ int child(int argc, char** argv, bool bare) {
     services().process = &pause;
     Application q(shippedStartRows());
     static StepTimerWatch step;
-    step.since.start();
     q.start();
+    step.since.start(); // the step timer was started with the splash, just now
     q.splash()->Timer1.installEventFilter(&step);
+    if (noStep)
+        q.splash()->Timer1.start(0);
     auto* wait = new QTimer(&app);
     QObject::connect(wait, &QTimer::timeout, &app, [&] {
         if (q.bigSize() && q.bigSize()->isVisible()) {
@@ -122,10 +126,11 @@ Sample runChild(const QString& mode) {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv, QByteArray(argv[2]) == "bare");
+        return child(argc, argv, QByteArray(argv[2]) == "bare", QByteArray(argv[2]) == "nostep");
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
     std::vector<double> bare, dict, dictNoStep, paused, step;
+    long noStepRss = 0;
     long bareRss = 0, dictRss = 0;
     runChild("bare"); // warm the file cache
     runChild("quorvane");
@@ -134,7 +139,9 @@ int main(int argc, char** argv) {
         const Sample d = runChild("quorvane");
         bare.push_back(b.ms);
         dict.push_back(d.ms - d.pausedMs);
-        dictNoStep.push_back(d.ms - d.pausedMs - d.stepMs);
+        const Sample n = runChild("nostep");
+        dictNoStep.push_back(n.ms - n.pausedMs);
+        noStepRss = std::max(noStepRss, n.rss);
         paused.push_back(d.pausedMs);
         step.push_back(d.stepMs);
         bareRss = std::max(bareRss, b.rss);
@@ -145,9 +152,9 @@ int main(int argc, char** argv) {
     std::printf("Quorvane shown (no pause): median %7.1f ms  (pause itself %.1f ms)\n", md,
                 percentile(paused, 50));
     const double mn = percentile(dictNoStep, 50);
-    std::printf("  of which the splash's step timer waited: median %.1f ms\n", percentile(step, 50));
-    std::printf("ratio without the 1000 ms pause:                  %.2f\n", md / mb);
-    std::printf("ratio without the pause and the step timer's wait: %.2f (target <= 1.3)\n", mn / mb);
+    std::printf("Quorvane, step timer firing at once: median %7.1f ms\n", mn);
+    std::printf("ratio without the 1000 ms pause:                      %.2f\n", md / mb);
+    std::printf("ratio without the pause, step timer firing at once:   %.2f (target <= 1.3)\n", mn / mb);
     std::printf("resident memory: bare %ld KB, Quorvane %ld KB, difference %.1f MB (target <= 15)\n",
                 bareRss, dictRss, (dictRss - bareRss) / 1024.0);
     return 0;

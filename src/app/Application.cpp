@@ -17,14 +17,23 @@ Application::~Application() { releaseWindows(); }
 void Application::start() {
     m_launcher = std::make_unique<frmLauncher>();
     m_launcher->hide();
-    // settings are loaded here; applying them creates the dictionary windows
+    m_splash = std::make_unique<frmSplash>();
+    connect(m_splash.get(), &frmSplash::loadRequested, this, [this] {
+        createBigSize();
+        LoadAllTables(*m_splash, *m_big);
+    });
+    m_splash->show();
+    // The large window is built while the splash waits for its step timer, so
+    // the splash shows at once and the wait is not lost.
+    QTimer::singleShot(0, this, &Application::createBigSize);
+}
+
+void Application::createBigSize() {
+    if (m_big)
+        return;
     m_big = std::make_unique<frmBigSize>(m_startRows);
     connect(m_big.get(), &frmBigSize::closed, this, &Application::onBigSizeClosed);
-    m_splash = std::make_unique<frmSplash>();
     m_big->setSplash(m_splash.get());
-    connect(m_splash.get(), &frmSplash::loadRequested, this,
-            [this] { LoadAllTables(*m_splash, *m_big); });
-    m_splash->show();
 }
 
 void Application::onBigSizeClosed() {

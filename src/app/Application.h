@@ -32,6 +32,7 @@ signals:
 
 private:
     void onBigSizeClosed();
+    void createBigSize();
 
     const StartRowTable& m_startRows;
     std::unique_ptr<frmLauncher> m_launcher;

@@ -22,12 +22,15 @@ void appendTableRows(std::string_view bytes, WordStore& store, std::uint32_t row
     std::string row;
     std::size_t pos = 0;
     try {
+        store.reserve(bytes.size());
         while (pos < bytes.size()) {
             const void* lf = std::memchr(bytes.data() + pos, '\n', bytes.size() - pos);
             if (!lf)
                 break; // a last row without LF is not a row
             const std::size_t end = static_cast<const char*>(lf) - bytes.data();
             std::string_view raw = bytes.substr(pos, end - pos);
+            if (!raw.empty() && raw.back() == '\r') // the usual CR LF row end
+                raw.remove_suffix(1);
             if (raw.find('\r') == std::string_view::npos) {
                 store.append(raw);
             } else {

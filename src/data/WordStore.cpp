@@ -23,6 +23,15 @@ void WordStore::append(std::string_view row) {
     m_first.push_back(row.empty() ? 0 : foldLatin(static_cast<unsigned char>(row[0])));
 }
 
+void WordStore::reserve(std::size_t textBytes) {
+    if (textBytes > std::numeric_limits<std::uint32_t>::max())
+        return; // append() reports what does not fit
+    m_text.reserve(m_text.size() + textBytes);
+    const std::size_t rows = textBytes / 8 + 1; // rows are rarely shorter than that
+    m_ends.reserve(m_ends.size() + rows);
+    m_first.reserve(m_first.size() + rows);
+}
+
 void WordStore::clear() {
     m_text.clear();
     m_ends.assign(1, 0);

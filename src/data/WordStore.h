@@ -30,6 +30,8 @@ public:
     int findPrefix(int start, std::string_view prefix) const;
 
     void clear();
+    // Room for about `textBytes` more bytes of rows, so loading does not reallocate.
+    void reserve(std::size_t textBytes);
 
 private:
     std::string m_text;                // all rows back to back

@@ -101,7 +101,9 @@ void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {
     PaintRecorder rec(splash->lbl_Load);
     bool bigShownDuringPause = true;
     fake.onPause = [&] { bigShownDuringPause = app.bigSize()->isVisible(); };
-    QTRY_VERIFY(app.bigSize()->isVisible());
+    QTRY_VERIFY(app.bigSize() != nullptr); // built while the splash waits
+    QVERIFY(!app.bigSize()->isVisible());
+    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
     QCOMPARE(rec.captions, (QStringList{"15%   Loading ...", "40%   Loading ...", "75%   Loading ...",
                                         "100%   Loading ..."}));
     QCOMPARE(fake.pauses, QList<int>{1000});
@@ -118,7 +120,7 @@ void TestStartup::activatingTheLargeWindowHidesTheSplash() {
     FakeServices fake;
     Application app(shippedStartRows());
     app.start();
-    QTRY_VERIFY(app.bigSize()->isVisible());
+    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
     app.splash()->show(); // as if it had come back
     QEvent activate(QEvent::ActivationChange);
     app.bigSize()->activateWindow();
@@ -130,7 +132,7 @@ void TestStartup::closingTheLargeWindowEndsTheRun() {
     FakeServices fake;
     Application app(shippedStartRows());
     app.start();
-    QTRY_VERIFY(app.bigSize()->isVisible());
+    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
     QSignalSpy shut(&app, &Application::shutDown);
     QTimer::singleShot(0, app.bigSize(), [&] { app.bigSize()->close(); });
     QTRY_VERIFY(app.bigSize() == nullptr);
