@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QFile>
 #include <QPixmap>
 
 namespace quorvane {
@@ -31,7 +32,10 @@ QStringList applyDesign(QWidget* root, std::span<const ControlPlace> design) {
 QPixmap designPicture(const char* name) {
     if (!name)
         return {};
-    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
+    const QString png = QStringLiteral(":/images/%1.png").arg(QLatin1String(name));
+    if (QFile::exists(png))
+        return QPixmap(png);
+    return QPixmap(QStringLiteral(":/images/%1.jpg").arg(QLatin1String(name)));
 }
 
 } // namespace quorvane

@@ -46,7 +46,7 @@ QString controlName(const char* name, int index);
 // and sets its visibility. Returns the names of rows that found no control.
 QStringList applyDesign(QWidget* root, std::span<const ControlPlace> design);
 
-// The picture :/images/<name>.png; a null pixmap when there is none.
+// The picture :/images/<name>.png or .jpg; a null pixmap when there is none.
 QPixmap designPicture(const char* name);
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #include "frmSplash.h"
 
+#include "DesignTable.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -31,7 +32,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& r, const QColo
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      m_picture(QStringLiteral(":/images/splash.png")) {
+      m_picture(designPicture("splash")) {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twipsToPixels(8550), twipsToPixels(5745));
     setAccessibleName(QStringLiteral("Quorvane is loading"));

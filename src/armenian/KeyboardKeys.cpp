@@ -42,8 +42,11 @@ void lbl_Key_Click(QLineEdit* box, int index) {
 }
 
 QCursor handPointer() {
-    static const QPixmap hand(QStringLiteral(":/images/hand_cursor.png"));
-    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 12, 9);
+    static const QCursor hand = [] { // one cursor shared by every key label
+        const QPixmap picture(QStringLiteral(":/images/hand_cursor.png"));
+        return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture, 12, 9);
+    }();
+    return hand;
 }
 
 } // namespace quorvane

@@ -26,9 +26,9 @@ struct Expected {
 
 std::vector<Expected> expectedPictures() {
     std::vector<Expected> e = {
-        {"bg_large.png", {700, 431}, true},
-        {"image1_large.png", {145, 420}, true},
-        {"bg_compact.png", {420, 259}, true},
+        {"bg_large.jpg", {700, 431}, true},
+        {"image1_large.jpg", {145, 420}, true},
+        {"bg_compact.jpg", {420, 259}, true},
         {"import_active_large.png", {129, 47}, true},
         {"import_active_compact.png", {77, 28}, true},
         {"kbd_normal.png", {39, 33}, true},
@@ -46,8 +46,8 @@ std::vector<Expected> expectedPictures() {
         {"app_32.png", {32, 32}, false},
         {"app_48.png", {48, 48}, false},
         {"hand_cursor.png", {32, 32}, false},
-        {"splash.png", {578, 390}, true},
-        {"about.png", {450, 300}, true},
+        {"splash.jpg", {578, 390}, true},
+        {"about.jpg", {450, 300}, true},
         {"notice.png", {70, 70}, false},
         {"settings_sounds.png", {142, 129}, false},
         {"export_clipboard.png", {32, 32}, false},

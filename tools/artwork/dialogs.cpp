@@ -259,8 +259,8 @@ QImage colourStrip() {
 }
 
 void drawDialogs(Output& out) {
-    out.image(QStringLiteral("splash.png"), splash());
-    out.image(QStringLiteral("about.png"), about());
+    out.image(QStringLiteral("splash.jpg"), splash());
+    out.image(QStringLiteral("about.jpg"), about());
     out.image(QStringLiteral("notice.png"), notice());
     out.image(QStringLiteral("settings_sounds.png"), speaker());
     out.image(QStringLiteral("export_clipboard.png"), exportIcon(true));

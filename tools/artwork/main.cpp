@@ -2,7 +2,7 @@
 //
 //   quorvane-artwork OUTDIR
 //
-// Writes OUTDIR/images/*.png, OUTDIR/sounds/*.wav and OUTDIR/assets.qrc (the images only;
+// Writes OUTDIR/images/*.png and *.jpg, OUTDIR/sounds/*.wav and OUTDIR/assets.qrc (the images only;
 // the sounds are installed beside the program). Everything is regenerated on each run.
 #include "artwork.h"
 
@@ -26,7 +26,9 @@ Output::Output(QString dir) : dir_(std::move(dir)) {
 
 void Output::image(const QString& name, const QImage& img) {
     const QString path = dir_ + QStringLiteral("/images/") + name;
-    if (!img.save(path, "PNG")) {
+    // The large opaque backgrounds are JPEG: they decode several times faster at start-up.
+    const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+    if (!(jpeg ? img.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 92) : img.save(path, "PNG"))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ok_ = false;
     }

@@ -477,15 +477,15 @@ QImage compactBackground() {
 void drawWindows(Output& out) {
     const QImage bgLarge = largeBackground();
     const QImage bgCompact = compactBackground();
-    out.image(QStringLiteral("bg_large.png"), bgLarge);
-    out.image(QStringLiteral("bg_compact.png"), bgCompact);
+    out.image(QStringLiteral("bg_large.jpg"), bgLarge);
+    out.image(QStringLiteral("bg_compact.jpg"), bgCompact);
     {
         // Lies right of the client area; it only continues the background.
         QImage img = canvas(145, 420);
         QPainter p(&img);
         prepare(p);
         p.drawImage(0, 0, bgLarge, 555, 0, 145, 420);
-        out.image(QStringLiteral("image1_large.png"), img);
+        out.image(QStringLiteral("image1_large.jpg"), img);
     }
 
     const std::array<const char*, 3> looks = {"normal", "hover", "pressed"};
