@@ -27,6 +27,9 @@ ArmText utf8ToArm(std::string_view utf8, std::size_t* badOffset = nullptr);
 // ArmSCII-8 -> UTF-8.
 std::string armToUtf8(std::string_view arm);
 
+// Appends one code point (below U+10000) as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+
 // Letter tests on ArmSCII-8 bytes.
 bool isArmLetter(unsigned char byte); // the 38 pairs and the ligature ech-yiwn
 bool isAsciiLetter(unsigned char byte);

@@ -4,7 +4,7 @@
 #include "app/frmBigSize.h"
 #include "armenian/ArmSciiQt.h"
 #include "armenian/Arm_Case.h"
-#include "data/TableResource.h"
+#include "ShippedTables.h"
 #include "lookup/StartRows.h"
 #include "lookup/WordListModel.h"
 #include "lookup/WordListView.h"
@@ -47,12 +47,8 @@ void TestBigSize::type(QWidget* w, const QString& text) {
 
 void TestBigSize::initTestCase() {
     m_big = std::make_unique<frmBigSize>(shippedStartRows());
-    WordStores& s = m_big->stores();
-    LoadTable(1, 18000, s.ListViewEnglish);
-    LoadTable(2, 0, s.ListView_ArmMean);
-    LoadTable(3, 18000, s.ListView_Arm);
-    LoadTable(4, 0, s.ListView_EngMean);
-    m_big->storesLoaded();
+    loadShippedTables(*m_big);
+    const WordStores& s = m_big->stores();
     QVERIFY(s.ListViewEnglish.rowCount() > 100);
     QVERIFY(s.ListView_Arm.rowCount() > 100);
 }

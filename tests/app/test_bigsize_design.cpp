@@ -8,7 +8,7 @@
 #include "app/frmBigSize.h"
 #include "armenian/KeyboardKeys.h"
 #include "controls/PictureButton.h"
-#include "data/TableResource.h"
+#include "ShippedTables.h"
 #include "lookup/KeyboardSlide.h"
 #include "lookup/StartRows.h"
 #include "lookup/WordListView.h"
@@ -56,12 +56,7 @@ private:
 void TestBigSizeDesign::init() {
     m_fake = std::make_unique<FakeServices>();
     m_big = std::make_unique<frmBigSize>(shippedStartRows());
-    WordStores& s = m_big->stores();
-    LoadTable(1, 18000, s.ListViewEnglish);
-    LoadTable(2, 0, s.ListView_ArmMean);
-    LoadTable(3, 18000, s.ListView_Arm);
-    LoadTable(4, 0, s.ListView_EngMean);
-    m_big->storesLoaded();
+    loadShippedTables(*m_big);
     m_big->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_big.get()));
 }
