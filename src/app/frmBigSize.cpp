@@ -281,8 +281,9 @@ void frmBigSize::Cmd_Toolbar_Click(int index) {
 
 void frmBigSize::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (m_firstShow) { // centred on the screen when first shown
+    if (m_firstShow) { // centred on the screen when first shown, ready for typing
         m_firstShow = false;
+        (englishToArmenian() ? Txt_Words : Txt_Words_Arm)->setFocus();
         if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             QRect r = frameGeometry();
             r.moveCenter(s->availableGeometry().center());

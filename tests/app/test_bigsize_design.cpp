@@ -89,6 +89,7 @@ void TestBigSizeDesign::visibleAtLoad() {
     QCOMPARE(m_big->client()->size(), QSize(534, 432));
     QVERIFY(!m_big->KeyboardShown);
     QVERIFY(m_big->englishToArmenian());
+    QCOMPARE(m_big->focusWidget(), m_big->Txt_Words); // typing goes to the search box at once
 }
 
 void TestBigSizeDesign::everyDesignRowHasItsControl() {
