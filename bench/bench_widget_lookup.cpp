@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&big))
         return 1;
 
+    const int words = argc > 1 ? std::atoi(argv[1]) : 400;
     std::mt19937 rng(7);
     for (int side = 0; side < 2; ++side) {
         QLineEdit* box = side ? big.Txt_Words_Arm : big.Txt_Words;
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
         big.Txt_Means_Arm->setVisible(side);
         box->setFocus();
         std::vector<double> us;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < words; ++i) {
             const int n = 1 + int(rng() % unsigned(heads.rowCount()));
             const QString word = fromArm(heads.row(n));
             box->clear();

@@ -34,6 +34,7 @@ bool DesignCanvas::hasElement(const QString& name) const { return find(name) != 
 void DesignCanvas::setFill(const QString& name, const QColor& fill) {
     if (Element* e = find(name)) {
         e->fill = fill;
+        m_cache = QPixmap();
         update();
     }
 }
@@ -46,6 +47,7 @@ QColor DesignCanvas::fill(const QString& name) const {
 void DesignCanvas::setWidthTwips(const QString& name, int width) {
     if (Element* e = find(name)) {
         e->width = width;
+        m_cache = QPixmap();
         update();
     }
 }
@@ -60,18 +62,32 @@ QRect DesignCanvas::elementRect(const QString& name) const {
     return e ? twipsRect(e->design.left, e->design.top, e->width, e->design.height) : QRect();
 }
 
+void DesignCanvas::resizeEvent(QResizeEvent*) { m_cache = QPixmap(); }
+
 void DesignCanvas::paintEvent(QPaintEvent* event) {
+    const qreal dpr = devicePixelRatioF();
+    if (m_cache.isNull()) {
+        m_cache = QPixmap(size() * dpr);
+        m_cache.setDevicePixelRatio(dpr);
+        QPainter c(&m_cache);
+        paintElements(c, rect());
+    }
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.drawPixmap(event->rect(), m_cache,
+                 QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
+}
+
+void DesignCanvas::paintElements(QPainter& p, const QRect& area) {
+    p.fillRect(area, palette().color(QPalette::Window));
     for (Element& e : m_elements) {
         const DrawnElement& d = e.design;
         const QRect r = twipsRect(d.left, d.top, e.width, d.height);
+        if (!r.adjusted(-1, -1, 1, 1).intersects(area))
+            continue;
         switch (d.kind) {
         case DrawnKind::Picture:
             // loaded when first seen: the keyboard waits for its panel, and a
             // picture beyond the client area is never loaded
-            if (!r.intersects(event->rect()))
-                break;
             if (e.picture.isNull())
                 e.picture = designPicture(d.picture);
             p.drawPixmap(r.topLeft(), e.picture);

@@ -26,8 +26,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void paintElements(QPainter& p, const QRect& area);
     struct Element {
         DrawnElement design;
         QColor fill;
@@ -37,6 +39,7 @@ private:
     Element* find(const QString& name);
     const Element* find(const QString& name) const;
     std::vector<Element> m_elements; // bottom first
+    QPixmap m_cache; // the elements as last drawn; the controls above repaint often
 };
 
 } // namespace quorvane

@@ -55,10 +55,8 @@ void WordListModel::setRowIcon(int row, int icon) {
     const bool changed = icon == 2 ? !m_found.contains(row) : m_found.remove(row);
     if (icon == 2)
         m_found.insert(row);
-    if (changed) {
-        const QModelIndex i = index(row - 1);
-        emit dataChanged(i, i, {Qt::DecorationRole});
-    }
+    if (changed) // not dataChanged(): a list view lays out all its rows again on that
+        emit rowIconChanged(row);
 }
 
 int WordListModel::rowIcon(int row) const { return m_found.contains(row) ? 2 : 1; }

@@ -29,6 +29,9 @@ public:
     // The two pictures of ImageList2 (index 1 and 2).
     static QIcon imageListIcon(int index);
 
+signals:
+    void rowIconChanged(int row);
+
 private:
     const WordStore& m_store;
     QSet<int> m_found;
