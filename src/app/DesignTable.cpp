@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 
 namespace quorvane {
@@ -32,10 +33,12 @@ QStringList applyDesign(QWidget* root, std::span<const ControlPlace> design) {
 QPixmap designPicture(const char* name) {
     if (!name)
         return {};
+    // Through QImage: QPixmap's own loader would keep every picture in its cache
+    // for the whole run, also those the windows let go of.
     const QString png = QStringLiteral(":/images/%1.png").arg(QLatin1String(name));
     if (QFile::exists(png))
-        return QPixmap(png);
-    return QPixmap(QStringLiteral(":/images/%1.jpg").arg(QLatin1String(name)));
+        return QPixmap::fromImage(QImage(png));
+    return QPixmap::fromImage(QImage(QStringLiteral(":/images/%1.jpg").arg(QLatin1String(name))));
 }
 
 } // namespace quorvane

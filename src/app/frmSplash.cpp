@@ -57,6 +57,17 @@ frmSplash::frmSplash(QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
 }
 
+void frmSplash::showEvent(QShowEvent* e) {
+    if (m_picture.isNull())
+        m_picture = designPicture("splash");
+    QWidget::showEvent(e);
+}
+
+void frmSplash::hideEvent(QHideEvent* e) {
+    m_picture = QPixmap(); // hidden for the rest of the run: no need to hold the picture
+    QWidget::hideEvent(e);
+}
+
 void frmSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!m_picture.isNull()) {
