@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Applies the spell review: fix-*.tsv corrections to en-hy/, allow-*.txt to the allowlist.
+"""Applies the reviews to en-hy/: fix-*.tsv word corrections, entries-*.tsv whole
+entries; and allow-*.txt to the allowlist.
 
 fix lines: english headword<TAB>wrong word<TAB>replacement ("-" drops the alternative).
+entries lines: english headword<TAB>meaning,meaning (replaces the entry's meanings).
 """
 import glob
 import os
@@ -54,6 +56,20 @@ for head, wrong, right in fixes:
         continue
     files[f][i] = h + '\t' + ','.join(alts)
 
+replaced = 0
+for f in sorted(glob.glob(os.path.join(review, 'entries-*.tsv'))):
+    for n, line in enumerate(open(f, encoding='utf-8'), 1):
+        line = line.rstrip('\n')
+        if not line:
+            continue
+        head, _, meaning = line.partition('\t')
+        if head not in entries or not meaning:
+            print(f'{f}:{n}: no entry for {head!r}', file=sys.stderr)
+            continue
+        ef, i = entries[head]
+        files[ef][i] = head + '\t' + meaning
+        replaced += 1
+
 for f, lines in files.items():
     open(f, 'w', encoding='utf-8').write('\n'.join(lines))
 
@@ -69,4 +85,5 @@ for line in open(path, encoding='utf-8'):
 for f in glob.glob(os.path.join(review, 'allow-*.txt')):
     allow.update(w.strip() for w in open(f, encoding='utf-8') if w.strip())
 open(path, 'w', encoding='utf-8').write('\n'.join(header + sorted(allow)) + '\n')
-print(f'{len(fixes)} fixes ({missing} without entry), {len(allow)} allowed words')
+print(f'{len(fixes)} fixes ({missing} without entry), {replaced} entries replaced, '
+      f'{len(allow)} allowed words')
