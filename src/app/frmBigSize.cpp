@@ -131,7 +131,7 @@ frmBigSize::frmBigSize(const StartRowTable& startRows, QWidget* parent) : QMainW
     connect(ListView_Arm, &WordListView::keyReleased, this, &frmBigSize::ListView_Arm_Click);
 
     m_slide = new KeyboardSlide(this, m_client, KeyboardShown, Timer_Resize, 7260, 9855,
-                                twipsToPixels(kBigClientHeightTwips));
+                                twipsToPixels(kBigClientHeightTwips), this);
 
     Timer_HideSplash.setInterval(1000);
     Timer_HideSplash.setSingleShot(true);

@@ -19,8 +19,8 @@ SlideStep slideStep(int height, bool shown, int folded, int open, int step) {
 }
 
 KeyboardSlide::KeyboardSlide(QWidget* window, QWidget* client, bool& shown, QTimer& timer,
-                             int foldedTwips, int openTwips, int foldedClientPx)
-    : m_window(window), m_client(client), m_shown(shown), m_timer(timer), m_folded(foldedTwips),
+                             int foldedTwips, int openTwips, int foldedClientPx, QObject* parent)
+    : QObject(parent), m_window(window), m_client(client), m_shown(shown), m_timer(timer), m_folded(foldedTwips),
       m_open(openTwips), m_foldedPx(foldedClientPx), m_height(foldedTwips) {
     m_timer.setInterval(kTickMs);
     connect(&m_timer, &QTimer::timeout, this, &KeyboardSlide::tick);

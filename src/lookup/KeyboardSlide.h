@@ -27,7 +27,7 @@ public:
     static constexpr int kTickMs = 16;
 
     KeyboardSlide(QWidget* window, QWidget* client, bool& shown, QTimer& timer, int foldedTwips,
-                  int openTwips, int foldedClientPx);
+                  int openTwips, int foldedClientPx, QObject* parent = nullptr);
 
     // Enabling the timer while a slide runs changes nothing.
     void start();
