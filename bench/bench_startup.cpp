@@ -45,26 +45,14 @@ public:
     double paused = 0;
 };
 
-// Times how long the splash's step timer waits before it fires.
-class StepTimerWatch : public QObject {
-public:
-    QElapsedTimer since;
-    double waitedMs = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Timer && waitedMs == 0)
-            waitedMs = since.nsecsElapsed() / 1e6;
-        return false;
-    }
-};
-
 // Reports once `w` has been shown and painted, then ends the process.
-void reportWhenShown(QWidget* w, double pausedMs, double stepMs) {
+void reportWhenShown(QWidget* w, double pausedMs) {
     auto* poll = new QTimer(w);
-    QObject::connect(poll, &QTimer::timeout, w, [w, pausedMs, stepMs] {
+    QObject::connect(poll, &QTimer::timeout, w, [w, pausedMs] {
         if (!w->isVisible())
             return;
         QCoreApplication::processEvents();
-        std::printf("shown %.3f %.3f %ld\n", pausedMs, stepMs, rssKb());
+        std::printf("shown %.3f %ld\n", pausedMs, rssKb());
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -77,23 +65,20 @@ int child(int argc, char** argv, bool bare, bool noStep) {
         QListView list;
         list.resize(534, 432);
         list.show();
-        reportWhenShown(&list, 0, 0);
+        reportWhenShown(&list, 0);
         return QApplication::exec();
     }
     static TimedPause pause;
     services().process = &pause;
     Application q(shippedStartRows());
-    static StepTimerWatch step;
     q.start();
-    step.since.start(); // the step timer was started with the splash, just now
-    q.splash()->Timer1.installEventFilter(&step);
     if (noStep)
         q.splash()->Timer1.start(0);
     auto* wait = new QTimer(&app);
     QObject::connect(wait, &QTimer::timeout, &app, [&] {
         if (q.bigSize() && q.bigSize()->isVisible()) {
             wait->stop();
-            reportWhenShown(q.bigSize(), pause.paused, step.waitedMs);
+            reportWhenShown(q.bigSize(), pause.paused);
         }
     });
     wait->start(0);
@@ -103,7 +88,6 @@ int child(int argc, char** argv, bool bare, bool noStep) {
 struct Sample {
     double ms;
     double pausedMs;
-    double stepMs;
     long rss;
 };
 
@@ -115,11 +99,11 @@ Sample runChild(const QString& mode) {
     p.waitForFinished(30000);
     const double ms = t.nsecsElapsed() / 1e6;
     const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 4 || f[0] != "shown") {
+    if (f.size() != 3 || f[0] != "shown") {
         std::fprintf(stderr, "child %s failed\n", qPrintable(mode));
         std::exit(1);
     }
-    return {ms, f[1].toDouble(), f[2].toDouble(), f[3].toLong()};
+    return {ms, f[1].toDouble(), f[2].toLong()};
 }
 
 } // namespace
@@ -129,8 +113,7 @@ int main(int argc, char** argv) {
         return child(argc, argv, QByteArray(argv[2]) == "bare", QByteArray(argv[2]) == "nostep");
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 10;
-    std::vector<double> bare, dict, dictNoStep, paused, step;
-    long noStepRss = 0;
+    std::vector<double> bare, dict, dictNoStep, paused;
     long bareRss = 0, dictRss = 0;
     runChild("bare"); // warm the file cache
     runChild("quorvane");
@@ -141,9 +124,7 @@ int main(int argc, char** argv) {
         dict.push_back(d.ms - d.pausedMs);
         const Sample n = runChild("nostep");
         dictNoStep.push_back(n.ms - n.pausedMs);
-        noStepRss = std::max(noStepRss, n.rss);
         paused.push_back(d.pausedMs);
-        step.push_back(d.stepMs);
         bareRss = std::max(bareRss, b.rss);
         dictRss = std::max(dictRss, d.rss);
     }
