@@ -1,10 +1,10 @@
 // Core lookup over the built-in tables: every headword typed letter by letter,
 // and the worst case, a text that matches nothing scanned to the last row.
 #include "BenchStats.h"
-#include "data/TableResource.h"
-#include "data/WordStore.h"
-#include "lookup/Lookup.h"
-#include "lookup/StartRows.h"
+#include "core/data/TableResource.h"
+#include "core/data/WordStore.h"
+#include "core/lookup/Lookup.h"
+#include "core/lookup/StartRows.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -1,10 +1,10 @@
 // Process CPU time of one picture button at rest and with its hover poll
 // running on the real timer.
 // Usage: bench_picturebutton_cpu [seconds per phase] [poll interval in ms]
-#include "controls/CursorProbe.h"
-#include "controls/PictureButton.h"
-#include "controls/PollTimer.h"
-#include "controls/QtPollTimer.h"
+#include "windows/controls/CursorProbe.h"
+#include "windows/controls/PictureButton.h"
+#include "windows/controls/PollTimer.h"
+#include "windows/controls/QtPollTimer.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,10 +1,11 @@
 // The keyboard panel slide with the real timer: how long a slide takes from
 // start to its exact end height, and whether every height on the way is a
 // whole number of 100-twip steps from the start.
-#include "app/DesignCanvas.h"
-#include "app/frmBigSize.h"
-#include "lookup/KeyboardSlide.h"
-#include "lookup/StartRows.h"
+#include "windows/kit/DesignCanvas.h"
+#include "TestWindows.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/kit/KeyboardPanel.h"
+#include "core/lookup/StartRows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,31 +17,33 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    frmBigSize big(shippedStartRows());
+    Dictionary dictionary(shippedStartRows());
+    TestHost host;
+    frmBigSize big(dictionary, host);
     big.show();
     if (!QTest::qWaitForWindowExposed(&big))
         return 1;
     big.Cmd_Tab_Click(1);
     for (int run = 0; run < 6; ++run) {
-        const int start = big.keyboardSlide()->heightTwips();
+        const int start = big.keyboard().heightTwips();
         bool steps = true;
         int last = start, ticks = 0;
-        auto c = QObject::connect(big.keyboardSlide(), &KeyboardSlide::heightChanged, [&](int h) {
+        auto c = QObject::connect(&big.keyboard(), &KeyboardPanel::heightChanged, [&](int h) {
             ++ticks;
             last = h;
-            if (big.Timer_Resize.isActive() && (h - start) % 100 != 0)
+            if (big.keyboard().Timer_Resize.isActive() && (h - start) % 100 != 0)
                 steps = false;
         });
         QElapsedTimer t;
         t.start();
         big.Cmd_Toolbar_Click(6);
-        while (big.Timer_Resize.isActive())
+        while (big.keyboard().Timer_Resize.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double ms = t.nsecsElapsed() / 1e6;
         QObject::disconnect(c);
         std::printf("%s: %d -> %d twips in %d ticks, %.0f ms, client %d px, steps of 100: %s\n",
-                    big.KeyboardShown ? "open" : "fold", start, last, ticks, ms,
-                    big.client()->height(), steps ? "yes" : "NO");
+                    big.keyboard().KeyboardShown ? "open" : "fold", start, last, ticks, ms,
+                    big.controls().client->height(), steps ? "yes" : "NO");
     }
     return 0;
 }

@@ -6,10 +6,10 @@
 // program's own work costs.
 //   bench_startup [runs]
 #include "BenchStats.h"
-#include "app/Application.h"
-#include "app/frmBigSize.h"
-#include "app/frmSplash.h"
-#include "lookup/StartRows.h"
+#include "windows/app/Application.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/app/frmSplash.h"
+#include "core/lookup/StartRows.h"
 #include "platform/Services.h"
 
 #include <QApplication>

@@ -1,15 +1,16 @@
 // Keystroke to result through the large window's widgets (offscreen): the
 // list selected and scrolled, the icon moved, the meaning box filled, painted.
 #include "BenchStats.h"
-#include "app/frmBigSize.h"
-#include "armenian/ArmSciiQt.h"
-#include "data/TableResource.h"
-#include "lookup/StartRows.h"
+#include "TestWindows.h"
+#include "windows/app/frmBigSize.h"
+#include "core/armenian/ArmSciiQt.h"
+#include "core/data/TableResource.h"
+#include "core/lookup/StartRows.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include "lookup/WordListView.h"
+#include "windows/controls/WordListView.h"
 #include <QTest>
 #include <chrono>
 #include <random>
@@ -20,12 +21,13 @@ using Clock = std::chrono::steady_clock;
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    frmBigSize big(shippedStartRows());
-    WordStores& s = big.stores();
+    Dictionary s(shippedStartRows());
     LoadTable(1, 18000, s.ListViewEnglish);
     LoadTable(2, 0, s.ListView_ArmMean);
     LoadTable(3, 18000, s.ListView_Arm);
     LoadTable(4, 0, s.ListView_EngMean);
+    TestHost host;
+    frmBigSize big(s, host);
     big.storesLoaded();
     big.show();
     if (!QTest::qWaitForWindowExposed(&big))
@@ -34,15 +36,15 @@ int main(int argc, char** argv) {
     const int words = argc > 1 ? std::atoi(argv[1]) : 400;
     std::mt19937 rng(7);
     for (int side = 0; side < 2; ++side) {
-        QLineEdit* box = side ? big.Txt_Words_Arm : big.Txt_Words;
+        QLineEdit* box = side ? big.controls().Txt_Words_Arm : big.controls().Txt_Words;
         const WordStore& heads = side ? s.ListView_Arm : s.ListViewEnglish;
         // show the controls of this direction only, as the tabs would
-        big.Txt_Words->setVisible(!side);
-        big.ListViewEnglish->setVisible(!side);
-        big.Txt_Means->setVisible(!side);
-        big.Txt_Words_Arm->setVisible(side);
-        big.ListView_Arm->setVisible(side);
-        big.Txt_Means_Arm->setVisible(side);
+        big.controls().Txt_Words->setVisible(!side);
+        big.controls().ListViewEnglish->setVisible(!side);
+        big.controls().Txt_Means->setVisible(!side);
+        big.controls().Txt_Words_Arm->setVisible(side);
+        big.controls().ListView_Arm->setVisible(side);
+        big.controls().Txt_Means_Arm->setVisible(side);
         box->setFocus();
         std::vector<double> us;
         for (int i = 0; i < words; ++i) {

@@ -9,8 +9,8 @@
 // dictionary does not know (unless reviewed into the allowlist), English
 // headwords an English word list does not know. Statistics go to both.
 #include "WordSource.h"
-#include "armenian/ArmOrder.h"
-#include "armenian/ArmScii.h"
+#include "core/armenian/ArmOrder.h"
+#include "core/armenian/ArmScii.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "WordSource.h"
 
-#include "armenian/ArmScii.h"
+#include "core/armenian/ArmScii.h"
 
 #include <algorithm>
 #include <fstream>

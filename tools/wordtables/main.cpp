@@ -5,10 +5,10 @@
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
-#include "armenian/ArmOrder.h"
-#include "armenian/ArmScii.h"
-#include "armenian/Arm_Case.h"
-#include "lookup/StartRows.h"
+#include "core/armenian/ArmOrder.h"
+#include "core/armenian/ArmScii.h"
+#include "core/armenian/Arm_Case.h"
+#include "core/lookup/StartRows.h"
 #include "WordSource.h"
 
 #include <algorithm>

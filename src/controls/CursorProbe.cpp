@@ -1,7 +1,0 @@
-#include "controls/CursorProbe.h"
-
-namespace quorvane {
-
-CursorProbe::~CursorProbe() = default;
-
-} // namespace quorvane

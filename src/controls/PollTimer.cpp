@@ -1,7 +1,0 @@
-#include "controls/PollTimer.h"
-
-namespace quorvane {
-
-PollTimer::~PollTimer() = default;
-
-} // namespace quorvane

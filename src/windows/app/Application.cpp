@@ -1,0 +1,69 @@
+#include "Application.h"
+
+#include "frmBigSize.h"
+#include "frmLauncher.h"
+#include "frmSplash.h"
+#include "core/data/LoadAllTables.h"
+#include "platform/Services.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace quorvane {
+
+Application::Application(const StartRowTable& startRows) : m_dictionary(startRows) {}
+
+Application::~Application() { releaseWindows(); }
+
+void Application::start() {
+    m_launcher = std::make_unique<frmLauncher>();
+    m_launcher->hide();
+    m_splash = std::make_unique<frmSplash>();
+    connect(m_splash.get(), &frmSplash::loadRequested, this, &Application::loadTables);
+    m_splash->show();
+    // The dictionary windows are built while the splash waits for its step
+    // timer, so the splash shows at once and the wait is not lost.
+    QTimer::singleShot(0, this, &Application::createWindows);
+}
+
+void Application::createWindows() {
+    if (m_big)
+        return;
+    m_big = std::make_unique<frmBigSize>(m_dictionary, *this);
+    m_big->setSplash(m_splash.get());
+}
+
+void Application::loadTables() {
+    createWindows();
+    LoadAllTables(m_dictionary, *m_splash);
+    m_big->storesLoaded();
+    services().process->pause(1000);
+    m_big->show();
+    m_splash->hide();
+}
+
+void Application::changeWindow(DictionaryWindow&, bool) {}
+void Application::openExport(DictionaryWindow&) {}
+void Application::openSettings(DictionaryWindow&) {}
+void Application::openAbout(DictionaryWindow&) {}
+void Application::showCaptureNotice(DictionaryWindow&) {}
+
+void Application::windowClosed(DictionaryWindow&) {
+    if (m_closing)
+        return;
+    m_closing = true;
+    emit shutDown();
+    // the window is inside its own close handler: release it once that returns
+    QTimer::singleShot(0, this, [this] {
+        releaseWindows();
+        QCoreApplication::quit();
+    });
+}
+
+void Application::releaseWindows() {
+    m_splash.reset();
+    m_launcher.reset();
+    m_big.reset();
+}
+
+} // namespace quorvane

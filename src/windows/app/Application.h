@@ -1,0 +1,60 @@
+#pragma once
+// Owns the dictionary and the program's windows from start-up to shutdown;
+// every change between the windows and the shutdown go through it.
+#include "core/lookup/Dictionary.h"
+#include "windows/kit/WindowHost.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace quorvane {
+
+class frmLauncher;
+class frmSplash;
+class frmBigSize;
+struct StartRowTable;
+
+class Application : public QObject, public WindowHost {
+    Q_OBJECT
+public:
+    explicit Application(const StartRowTable& startRows);
+    ~Application() override;
+
+    // The normal start: launcher, then the splash, whose timer loads the tables.
+    void start();
+
+    Dictionary& dictionary() { return m_dictionary; }
+    frmLauncher* launcher() const { return m_launcher.get(); }
+    frmSplash* splash() const { return m_splash.get(); }
+    frmBigSize* bigSize() const { return m_big.get(); }
+
+    // Releases every window in shutdown order.
+    void releaseWindows();
+
+    // WindowHost
+    void changeWindow(DictionaryWindow& from, bool full) override;
+    void openExport(DictionaryWindow& from) override;
+    void openSettings(DictionaryWindow& from) override;
+    void openAbout(DictionaryWindow& from) override;
+    void showCaptureNotice(DictionaryWindow& from) override;
+    void windowClosed(DictionaryWindow& window) override;
+
+signals:
+    // A dictionary window was closed: the settings are saved now, before
+    // anything is released.
+    void shutDown();
+
+private:
+    void createWindows();
+    void loadTables();
+
+    // Declared first, so it outlives every window and list model that reads it.
+    Dictionary m_dictionary;
+    std::unique_ptr<frmLauncher> m_launcher;
+    std::unique_ptr<frmSplash> m_splash;
+    std::unique_ptr<frmBigSize> m_big;
+    bool m_closing = false;
+};
+
+} // namespace quorvane

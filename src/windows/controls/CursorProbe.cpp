@@ -1,0 +1,7 @@
+#include "CursorProbe.h"
+
+namespace quorvane {
+
+CursorProbe::~CursorProbe() = default;
+
+} // namespace quorvane

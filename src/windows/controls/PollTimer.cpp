@@ -1,0 +1,7 @@
+#include "PollTimer.h"
+
+namespace quorvane {
+
+PollTimer::~PollTimer() = default;
+
+} // namespace quorvane

@@ -1,0 +1,12 @@
+#include "ScreenCursorProbe.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace quorvane {
+
+QWidget* ScreenCursorProbe::widgetAtCursor() const {
+    return QApplication::widgetAt(QCursor::pos());
+}
+
+} // namespace quorvane

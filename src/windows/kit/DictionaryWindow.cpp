@@ -1,0 +1,309 @@
+#include "DictionaryWindow.h"
+
+#include "DesignBuilder.h"
+#include "DesignCanvas.h"
+#include "KeyboardPanel.h"
+#include "WindowHost.h"
+#include "core/armenian/ArmSciiQt.h"
+#include "core/design/Twips.h"
+#include "windows/auxiliary/WebSite.h"
+#include "windows/controls/PictureButton.h"
+#include "windows/controls/PictureImage.h"
+#include "windows/controls/WordListView.h"
+#include "windows/settings/PlaySound.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace quorvane {
+
+namespace {
+
+// The controls a direction change shows, hides or focuses.
+enum class Ctl { Words, WordsArm, Means, MeansArm, ListEnglish, ListArm, Tab0, Tab1, KeyButton };
+enum class Step { Show, Hide, Focus, EnglishFrame, ArmenianFrame, FoldKeyboard };
+struct DirectionStep {
+    Step step;
+    Ctl control = Ctl::Words;
+};
+
+// The steps of a direction change, in order. A window lacking a control (the
+// compact window has no lists) skips its steps.
+constexpr DirectionStep kToEnglish[] = {
+    {Step::Show, Ctl::Words},       {Step::Show, Ctl::ListEnglish}, {Step::Show, Ctl::Means},
+    {Step::Hide, Ctl::WordsArm},    {Step::Hide, Ctl::ListArm},     {Step::Hide, Ctl::MeansArm},
+    {Step::Focus, Ctl::Words},      {Step::EnglishFrame},           {Step::Hide, Ctl::KeyButton},
+    {Step::FoldKeyboard},           {Step::Hide, Ctl::Tab0},        {Step::Show, Ctl::Tab1},
+};
+// The keyboard panel is not opened by this change.
+constexpr DirectionStep kToArmenian[] = {
+    {Step::Hide, Ctl::Words},       {Step::Hide, Ctl::ListEnglish}, {Step::Hide, Ctl::Means},
+    {Step::Show, Ctl::WordsArm},    {Step::Show, Ctl::ListArm},     {Step::Show, Ctl::MeansArm},
+    {Step::ArmenianFrame},          {Step::Show, Ctl::KeyButton},   {Step::Focus, Ctl::WordsArm},
+    {Step::Show, Ctl::Tab0},        {Step::Hide, Ctl::Tab1},
+};
+
+QWidget* widgetOf(const DictionaryControls& c, Ctl ctl) {
+    switch (ctl) {
+    case Ctl::Words:
+        return c.Txt_Words;
+    case Ctl::WordsArm:
+        return c.Txt_Words_Arm;
+    case Ctl::Means:
+        return c.Txt_Means;
+    case Ctl::MeansArm:
+        return c.Txt_Means_Arm;
+    case Ctl::ListEnglish:
+        return c.ListViewEnglish;
+    case Ctl::ListArm:
+        return c.ListView_Arm;
+    case Ctl::Tab0:
+        return c.Cmd_Tab[0];
+    case Ctl::Tab1:
+        return c.Cmd_Tab[1];
+    case Ctl::KeyButton:
+        return c.Cmd_Toolbar[6];
+    }
+    return nullptr;
+}
+
+Qt::WindowFlags flagsOf(WindowFrame frame) {
+    // fixed border without a maximize box; the tool-window frame has a close box only
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint;
+    if (frame == WindowFrame::FixedSingle)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    return f;
+}
+
+void showOutcome(const LookupOutcome& o, QLineEdit* wordData, QPlainTextEdit* means) {
+    if (o.wordData)
+        wordData->setText(fromArm(*o.wordData));
+    means->setPlainText(meaningForDisplay(o.meaning));
+}
+
+} // namespace
+
+DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dictionary,
+                                   WindowHost& host, QWidget* parent)
+    : QMainWindow(parent), m_design(design), m_dictionary(dictionary), m_host(host) {
+    setObjectName(QLatin1String(design.objectName));
+    setWindowFlags(flagsOf(design.frame));
+
+    auto* client = new DesignCanvas(design.drawn, this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(design.background));
+    client->setPalette(pal);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_controls.client = client;
+
+    buildControls(design, client, dictionary, m_controls);
+    m_keyboard = new KeyboardPanel(design, this, client, m_controls.Txt_Words_Arm);
+    m_controls.lbl_Key = m_keyboard->keys();
+    buildMenu();
+
+    for (int i = 0; i < 2; ++i)
+        connect(m_controls.Cmd_Tab[i], &PictureButton::Click, this, [this, i] { Cmd_Tab_Click(i); });
+    for (int i = 0; i < int(m_controls.Cmd_Toolbar.size()); ++i)
+        if (PictureButton* b = m_controls.Cmd_Toolbar[i])
+            connect(b, &PictureButton::Click, this, [this, i] { Cmd_Toolbar_Click(i); });
+    connect(m_controls.Txt_Words, &QLineEdit::textChanged, this,
+            &DictionaryWindow::Txt_Words_Change);
+    connect(m_controls.Txt_Words_Arm, &QLineEdit::textChanged, this,
+            &DictionaryWindow::Txt_Words_Arm_Change);
+
+    // a slow tick: capture reacts to the desktop's clipboard changes, not to this timer
+    Timer1.setInterval(250);
+
+    // load step
+    m_keyboard->KeyboardShown = false;
+    setWindowTitle(QString::fromUtf8(design.caption));
+}
+
+DictionaryWindow::~DictionaryWindow() = default;
+
+void DictionaryWindow::buildMenu() {
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : m_design.menu) {
+        const QString name = controlName(row.name, row.index);
+        const QString caption = QString::fromUtf8(row.caption);
+        QAction* action = nullptr;
+        switch (row.kind) {
+        case MenuKind::TopMenu:
+            menu = menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            m_controls.menus.insert(name, menu);
+            continue;
+        case MenuKind::Separator:
+            action = menu->addSeparator();
+            break;
+        case MenuKind::Item:
+            action = menu->addAction(caption);
+            break;
+        case MenuKind::TopCommand:
+            action = menuBar()->addAction(caption);
+            break;
+        }
+        action->setObjectName(name);
+        action->setVisible(row.visible);
+        action->setCheckable(row.checkable);
+        if (row.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        if (row.action.command != Command::None)
+            connect(action, &QAction::triggered, this, [this, r = row.action] { runCommand(r); });
+        m_controls.menuItems.insert(name, action);
+    }
+}
+
+void DictionaryWindow::setLookupTargets(const LookupTarget& english, const LookupTarget& armenian) {
+    m_targets[0] = english;
+    m_targets[1] = armenian;
+}
+
+bool DictionaryWindow::englishToArmenian() const { return m_controls.Cmd_Tab[0]->isHidden(); }
+
+Direction DictionaryWindow::direction() const {
+    return englishToArmenian() ? Direction::EnglishToArmenian : Direction::ArmenianToEnglish;
+}
+
+void DictionaryWindow::setDirection(Direction dir) {
+    const std::span<const DirectionStep> steps =
+        dir == Direction::EnglishToArmenian ? std::span<const DirectionStep>(kToEnglish)
+                                            : std::span<const DirectionStep>(kToArmenian);
+    for (const DirectionStep& s : steps) {
+        QWidget* w = widgetOf(m_controls, s.control);
+        switch (s.step) {
+        case Step::Show:
+        case Step::Hide:
+            if (w)
+                w->setVisible(s.step == Step::Show);
+            break;
+        case Step::Focus:
+            if (w)
+                w->setFocus();
+            break;
+        case Step::EnglishFrame:
+        case Step::ArmenianFrame:
+            m_controls.client->setWidthTwips(QLatin1String(m_design.searchFrame),
+                                             s.step == Step::EnglishFrame
+                                                 ? m_design.searchFrameWidth
+                                                 : m_design.searchFrameWidthArm);
+            break;
+        case Step::FoldKeyboard:
+            if (m_keyboard->KeyboardShown)
+                m_keyboard->start(); // folds the panel
+            break;
+        }
+    }
+}
+
+void DictionaryWindow::Cmd_Tab_Click(int index) {
+    PlayEventSound(3);
+    if (index == 0)
+        setDirection(Direction::EnglishToArmenian);
+    if (index == 1)
+        setDirection(Direction::ArmenianToEnglish);
+    m_controls.Cmd_TabSelected[0]->setVisible(m_controls.Cmd_Tab[0]->isHidden());
+    m_controls.Cmd_TabSelected[1]->setVisible(!m_controls.Cmd_Tab[0]->isHidden());
+    if (Timer1.isActive()) { // switching direction ends clipboard capture
+        Timer1.stop();
+        if (QAction* item = m_controls.menuItem("mnuDic", 4))
+            item->setChecked(false);
+        m_controls.Cmd_Toolbar[2]->show();
+    }
+}
+
+void DictionaryWindow::Cmd_Toolbar_Click(int index) {
+    for (const CommandRow& row : m_design.toolbar)
+        if (row.index == index)
+            runCommand(row);
+}
+
+void DictionaryWindow::runCommand(const CommandRow& row) {
+    // the sound comes first, so it is heard even when a later step does nothing
+    if (row.sound)
+        PlayEventSound(static_cast<unsigned char>(row.sound));
+    switch (row.command) {
+    case Command::ChangeWindow:
+        if (m_keyboard->KeyboardShown)
+            m_keyboard->start(); // folds while the window is hidden
+        m_host.changeWindow(*this, true);
+        break;
+    case Command::SmallDictionary:
+        m_host.changeWindow(*this, false);
+        break;
+    case Command::Export:
+        m_host.openExport(*this);
+        break;
+    case Command::Settings:
+        m_host.openSettings(*this);
+        break;
+    case Command::About:
+        m_host.openAbout(*this);
+        break;
+    case Command::Keyboard:
+        m_keyboard->start();
+        break;
+    case Command::HelpPage:
+        OpenWebPage(4);
+        break;
+    case Command::HomePage:
+        OpenWebPage(1);
+        break;
+    case Command::DonatePage:
+        OpenWebPage(3);
+        break;
+    case Command::Exit:
+        close();
+        break;
+    case Command::CaptureOn:
+    case Command::CaptureToggle:
+    case Command::None:
+        break;
+    }
+}
+
+void DictionaryWindow::Txt_Words_Change() {
+    const LookupOutcome o = m_dictionary.lookUp(Direction::EnglishToArmenian,
+                                                toArm(m_controls.Txt_Words->text()), m_targets[0]);
+    showOutcome(o, m_controls.Txt_WordData, m_controls.Txt_Means);
+}
+
+void DictionaryWindow::Txt_Words_Arm_Change() {
+    const LookupOutcome o = m_dictionary.lookUp(
+        Direction::ArmenianToEnglish, toArm(m_controls.Txt_Words_Arm->text()), m_targets[1]);
+    showOutcome(o, m_controls.Txt_WordData_Arm, m_controls.Txt_Means_Arm);
+}
+
+void DictionaryWindow::clearSearchBoxes() {
+    m_controls.Txt_Words->setText(QString());
+    m_controls.Txt_Words_Arm->setText(QString());
+}
+
+void DictionaryWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (m_firstShow) { // centred on the screen when first shown, ready for typing
+        m_firstShow = false;
+        (englishToArmenian() ? m_controls.Txt_Words : m_controls.Txt_Words_Arm)->setFocus();
+        if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+}
+
+void DictionaryWindow::closeEvent(QCloseEvent* e) {
+    e->accept(); // the close request is never refused
+    m_host.windowClosed(*this);
+}
+
+} // namespace quorvane

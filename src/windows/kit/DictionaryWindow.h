@@ -1,0 +1,71 @@
+#pragma once
+// What both dictionary windows are: a client area built from the window's
+// design, the search, meaning and found-word boxes of both directions, the
+// direction tabs, the toolbar (and menu) commands, the keyboard panel and
+// clipboard capture. The large window adds its lists and the splash.
+#include "DictionaryControls.h"
+#include "core/design/WindowDesign.h"
+#include "core/lookup/Dictionary.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+namespace quorvane {
+
+class KeyboardPanel;
+class WindowHost;
+
+class DictionaryWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    DictionaryWindow(const WindowDesign& design, Dictionary& dictionary, WindowHost& host,
+                     QWidget* parent = nullptr);
+    ~DictionaryWindow() override;
+
+    const WindowDesign& design() const { return m_design; }
+    // Every control of the window, by its design name.
+    const DictionaryControls& controls() const { return m_controls; }
+    KeyboardPanel& keyboard() const { return *m_keyboard; }
+
+    // Where the two lookups move a list: the large window's own lists, which
+    // the compact window's lookups move too.
+    void setLookupTargets(const LookupTarget& english, const LookupTarget& armenian);
+
+    // English to Armenian exactly while Cmd_Tab(0) is hidden.
+    bool englishToArmenian() const;
+    Direction direction() const;
+
+    // Clipboard capture is on exactly while Timer1 runs.
+    QTimer Timer1;
+    QString LastClipText;
+
+    // Handlers.
+    void Cmd_Tab_Click(int index);
+    void Cmd_Toolbar_Click(int index);
+    void runCommand(const CommandRow& row);
+    void Txt_Words_Change();
+    void Txt_Words_Arm_Change();
+
+    // Both search boxes emptied, English first; each runs its lookup.
+    void clearSearchBoxes();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenu();
+    void setDirection(Direction dir);
+
+    const WindowDesign& m_design;
+    Dictionary& m_dictionary;
+    WindowHost& m_host;
+    DictionaryControls m_controls;
+    KeyboardPanel* m_keyboard = nullptr;
+    LookupTarget m_targets[2];
+    bool m_firstShow = true;
+};
+
+} // namespace quorvane

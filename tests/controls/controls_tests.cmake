@@ -1,1 +1,0 @@
-quorvane_add_test(test_picturebutton SOURCES controls/test_picturebutton.cpp LIBS quorvane_controls GUI)

@@ -1,0 +1,29 @@
+#pragma once
+// A dictionary filled from the tables built into the program, and a window
+// host that records what the windows ask of the application.
+#include "core/data/TableResource.h"
+#include "core/lookup/Dictionary.h"
+#include "core/lookup/StartRows.h"
+#include "windows/kit/WindowHost.h"
+
+#include <QStringList>
+
+inline void loadShippedTables(quorvane::Dictionary& d) {
+    quorvane::LoadTable(1, 18000, d.ListViewEnglish);
+    quorvane::LoadTable(2, 0, d.ListView_ArmMean);
+    quorvane::LoadTable(3, 18000, d.ListView_Arm);
+    quorvane::LoadTable(4, 0, d.ListView_EngMean);
+}
+
+class TestHost : public quorvane::WindowHost {
+public:
+    void changeWindow(quorvane::DictionaryWindow&, bool full) override {
+        calls << (full ? "changeWindow" : "changeWindowShort");
+    }
+    void openExport(quorvane::DictionaryWindow&) override { calls << "export"; }
+    void openSettings(quorvane::DictionaryWindow&) override { calls << "settings"; }
+    void openAbout(quorvane::DictionaryWindow&) override { calls << "about"; }
+    void showCaptureNotice(quorvane::DictionaryWindow&) override { calls << "notice"; }
+    void windowClosed(quorvane::DictionaryWindow&) override { calls << "closed"; }
+    QStringList calls;
+};

@@ -1,0 +1,146 @@
+// Start-up and shutdown: the command-line rule, the splash's loading captions,
+// the hand-over to the large window, and closing it.
+#include "FakeServices.h"
+#include "windows/app/Application.h"
+#include "windows/app/CommandLine.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/kit/KeyboardPanel.h"
+#include "windows/app/frmSplash.h"
+#include "core/lookup/StartRows.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+
+using namespace quorvane;
+
+namespace {
+
+// Records the caption each time the label is painted.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QLabel* label) : m_label(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && (captions.isEmpty() || captions.last() != m_label->text()))
+            captions << m_label->text();
+        return false;
+    }
+    QStringList captions;
+
+private:
+    QLabel* m_label;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLineRule_data();
+    void commandLineRule();
+    void homepageOpensPageOneAndEnds();
+    void processExitCodes_data();
+    void processExitCodes();
+    void loadingShowsCaptionsThenTheLargeWindow();
+    void activatingTheLargeWindowHidesTheSplash();
+    void closingTheLargeWindowEndsTheRun();
+};
+
+void TestStartup::commandLineRule_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("none") << QStringList() << int(StartMode::Normal);
+    QTest::newRow("homepage") << QStringList{"homepage"} << int(StartMode::HomePage);
+    QTest::newRow("capitals") << QStringList{"HomePage"} << int(StartMode::Refuse);
+    QTest::newRow("other word") << QStringList{"other"} << int(StartMode::Refuse);
+    QTest::newRow("empty argument") << QStringList{""} << int(StartMode::Refuse);
+    QTest::newRow("homepage and more") << QStringList{"homepage", "x"} << int(StartMode::Refuse);
+    QTest::newRow("with a blank") << QStringList{"homepage "} << int(StartMode::Refuse);
+}
+
+void TestStartup::commandLineRule() {
+    QFETCH(QStringList, args);
+    QFETCH(int, mode);
+    QCOMPARE(int(quorvane::commandLineRule(args)), mode);
+}
+
+void TestStartup::homepageOpensPageOneAndEnds() {
+    FakeServices fake;
+    QCOMPARE(applyCommandLine({"homepage"}), 5);
+    QCOMPARE(fake.opened, QStringList{QStringLiteral(QUORVANE_HOME_PAGE)});
+    QCOMPARE(applyCommandLine({"Homepage"}), 5);
+    QCOMPARE(fake.opened.size(), 1);
+    QCOMPARE(applyCommandLine({}), -1);
+    QCOMPARE(withScheme("quorvane.org"), QString("https://quorvane.org"));
+    QCOMPARE(withScheme("http://x.org"), QString("http://x.org"));
+}
+
+void TestStartup::processExitCodes_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("homepage") << QStringList{"homepage"};
+    QTest::newRow("other") << QStringList{"other"};
+    QTest::newRow("Qt option is not an argument") << QStringList{"-platform", "offscreen", "x"};
+}
+
+void TestStartup::processExitCodes() {
+    QFETCH(QStringList, args);
+    QProcess p;
+    p.start(QUORVANE_BINARY, args);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 5);
+}
+
+void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {
+    FakeServices fake;
+    Application app(shippedStartRows());
+    app.start();
+    frmSplash* splash = app.splash();
+    QVERIFY(splash->isVisible());
+    QCOMPARE(splash->lbl_Load->text(), QString("0%   Loading ..."));
+    QCOMPARE(splash->lblVersion->text(), QString("Version 4.0"));
+    PaintRecorder rec(splash->lbl_Load);
+    bool bigShownDuringPause = true;
+    fake.onPause = [&] { bigShownDuringPause = app.bigSize()->isVisible(); };
+    QTRY_VERIFY(app.bigSize() != nullptr); // built while the splash waits
+    QVERIFY(!app.bigSize()->isVisible());
+    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
+    QCOMPARE(rec.captions, (QStringList{"15%   Loading ...", "40%   Loading ...", "75%   Loading ...",
+                                        "100%   Loading ..."}));
+    QCOMPARE(fake.pauses, QList<int>{1000});
+    QVERIFY(!bigShownDuringPause);
+    QVERIFY(!splash->isVisible());
+    QVERIFY(!splash->Timer1.isActive());
+    QVERIFY(app.dictionary().ListViewEnglish.rowCount() > 0);
+    QCOMPARE(app.dictionary().ListView_ArmMean.rowCount(),
+             app.dictionary().ListViewEnglish.rowCount());
+    QVERIFY(fake.boxes.isEmpty());
+}
+
+void TestStartup::activatingTheLargeWindowHidesTheSplash() {
+    FakeServices fake;
+    Application app(shippedStartRows());
+    app.start();
+    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
+    app.splash()->show(); // as if it had come back
+    QEvent activate(QEvent::ActivationChange);
+    app.bigSize()->activateWindow();
+    QTRY_VERIFY(!app.splash()->isVisible() || app.bigSize()->Timer_HideSplash.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!app.splash()->isVisible(), 3000);
+}
+
+void TestStartup::closingTheLargeWindowEndsTheRun() {
+    FakeServices fake;
+    Application app(shippedStartRows());
+    app.start();
+    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
+    QSignalSpy shut(&app, &Application::shutDown);
+    QTimer::singleShot(0, app.bigSize(), [&] { app.bigSize()->close(); });
+    QTRY_VERIFY(app.bigSize() == nullptr);
+    QCOMPARE(shut.count(), 1);
+    QVERIFY(app.splash() == nullptr);
+    QVERIFY(app.launcher() == nullptr);
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
