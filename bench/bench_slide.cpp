@@ -1,11 +1,11 @@
 // The keyboard panel slide with the real timer: how long a slide takes from
 // start to its exact end height, and whether every height on the way is a
 // whole number of 100-twip steps from the start.
-#include "windows/kit/DesignCanvas.h"
 #include "TestWindows.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/kit/KeyboardPanel.h"
 #include "core/lookup/StartRows.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/kit/DesignCanvas.h"
+#include "windows/kit/KeyboardPanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

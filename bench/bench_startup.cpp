@@ -6,11 +6,11 @@
 // program's own work costs.
 //   bench_startup [runs]
 #include "BenchStats.h"
+#include "core/lookup/StartRows.h"
+#include "platform/Services.h"
 #include "windows/app/Application.h"
 #include "windows/app/frmBigSize.h"
 #include "windows/app/frmSplash.h"
-#include "core/lookup/StartRows.h"
-#include "platform/Services.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +34,7 @@ long rssKb() {
 }
 
 class TimedPause : public ProcessControl {
-public:
+  public:
     [[noreturn]] void exitNow(int code) override { std::_Exit(code); }
     void pause(int ms) override {
         QElapsedTimer t;
@@ -135,8 +135,10 @@ int main(int argc, char** argv) {
     const double mn = percentile(dictNoStep, 50);
     std::printf("Quorvane, step timer firing at once: median %7.1f ms\n", mn);
     std::printf("ratio without the 1000 ms pause:                      %.2f\n", md / mb);
-    std::printf("ratio without the pause, step timer firing at once:   %.2f (target <= 1.3)\n", mn / mb);
-    std::printf("resident memory: bare %ld KB, Quorvane %ld KB, difference %.1f MB (target <= 15)\n",
-                bareRss, dictRss, (dictRss - bareRss) / 1024.0);
+    std::printf("ratio without the pause, step timer firing at once:   %.2f (target <= 1.3)\n",
+                mn / mb);
+    std::printf(
+        "resident memory: bare %ld KB, Quorvane %ld KB, difference %.1f MB (target <= 15)\n",
+        bareRss, dictRss, (dictRss - bareRss) / 1024.0);
     return 0;
 }

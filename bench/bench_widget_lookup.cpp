@@ -2,15 +2,15 @@
 // list selected and scrolled, the icon moved, the meaning box filled, painted.
 #include "BenchStats.h"
 #include "TestWindows.h"
-#include "windows/app/frmBigSize.h"
 #include "core/armenian/ArmSciiQt.h"
 #include "core/data/TableResource.h"
 #include "core/lookup/StartRows.h"
+#include "windows/app/frmBigSize.h"
 
+#include "windows/controls/WordListView.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include "windows/controls/WordListView.h"
 #include <QTest>
 #include <chrono>
 #include <random>
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             for (const QChar ch : word) {
                 const auto t = Clock::now();
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch),
+                                    Qt::NoModifier);
                 QCoreApplication::processEvents(); // includes the repaint
                 us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t).count());
             }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libglib2.0-bin
-          xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb)
+          xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb clang-format)
 
 install_packages() {
     local sudo=()
@@ -40,6 +40,7 @@ run)
     ;;
 test)
     install_packages
+    bash tools/format.sh
     build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
     # the widget-free core again, under AddressSanitizer and UBSan

@@ -12,14 +12,14 @@ namespace quorvane {
 namespace {
 
 class DesktopUrlOpener final : public UrlOpener {
-public:
+  public:
     bool openUrl(const QString& address) override {
         return QDesktopServices::openUrl(QUrl(withScheme(address), QUrl::StrictMode));
     }
 };
 
 class QtMessageBoxes final : public MessageBoxes {
-public:
+  public:
     void critical(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
         box.exec();
@@ -27,13 +27,15 @@ public:
 };
 
 class RealProcessControl final : public ProcessControl {
-public:
+  public:
     [[noreturn]] void exitNow(int code) override {
         // at once: no window is closed and nothing is saved on this path
         std::fflush(nullptr);
         std::_Exit(code);
     }
-    void pause(int milliseconds) override { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+    void pause(int milliseconds) override {
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    }
 };
 
 } // namespace

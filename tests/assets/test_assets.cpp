@@ -1,5 +1,7 @@
 // The embedded pictures: every one present at its exact size, the colour strip's anchors,
 // the list row icons, the pointer, and a key cap under every key label.
+#include "core/design/WindowDesign.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -8,6 +10,8 @@
 
 #include <cstdlib>
 #include <vector>
+
+using namespace quorvane;
 
 namespace {
 
@@ -69,64 +73,12 @@ std::vector<Expected> expectedPictures() {
     return e;
 }
 
-// Key label rectangles in twips from the client area, and where each keyboard picture starts.
-struct KeyRect {
-    int index, left, top, width, height;
-};
-
-std::vector<KeyRect> keyRow(std::initializer_list<std::pair<int, int>> lefts, int top, int w,
-                            int h) {
-    std::vector<KeyRect> keys;
-    for (const auto& [index, left] : lefts)
-        keys.push_back({index, left, top, w, h});
-    return keys;
-}
-
-std::vector<KeyRect> largeKeys() {
-    std::vector<KeyRect> k;
-    auto add = [&k](const std::vector<KeyRect>& r) { k.insert(k.end(), r.begin(), r.end()); };
-    add(keyRow({{0, 60}, {1, 670}, {2, 1290}, {3, 1900}, {4, 2520}, {5, 3140}, {29, 3750},
-                {30, 4360}, {31, 4980}, {32, 5600}, {33, 6210}, {34, 6820}, {35, 7440}},
-               6660, 495, 465));
-    add(keyRow({{6, 360}, {7, 970}, {8, 1590}, {9, 2200}, {10, 2825}, {11, 3430}, {12, 4045},
-                {13, 4660}, {14, 5275}, {15, 5890}, {16, 6510}, {17, 7130}},
-               7275, 495, 465));
-    add(keyRow({{18, 570}, {21, 2415}}, 7885, 495, 465));
-    add(keyRow({{19, 1185}, {20, 1800}, {22, 3025}, {23, 3645}, {24, 4255}, {25, 4875},
-                {26, 5495}, {27, 6100}, {28, 6725}},
-               7890, 495, 465));
-    add(keyRow({{36, 800}}, 8510, 495, 465));
-    add(keyRow({{37, 1410}, {38, 2020}}, 8505, 495, 465));
-    k.push_back({39, 2670, 8495, 3315, 495});
-    k.push_back({40, 6120, 8495, 1095, 495});
-    return k;
-}
-
-std::vector<KeyRect> compactKeys() {
-    std::vector<KeyRect> k;
-    auto add = [&k](const std::vector<KeyRect>& r) { k.insert(k.end(), r.begin(), r.end()); };
-    k.push_back({0, 40, 3090, 280, 280});
-    add(keyRow({{1, 410}, {2, 780}, {3, 1145}, {4, 1520}, {5, 1875}, {29, 2250}, {30, 2625},
-                {31, 2990}, {32, 3355}, {33, 3720}, {34, 4100}, {35, 4470}},
-               3090, 285, 285));
-    add(keyRow({{6, 220}, {7, 585}, {8, 960}, {9, 1335}, {10, 1690}, {11, 2065}, {12, 2430},
-                {13, 2805}, {14, 3170}, {15, 3545}, {16, 3910}, {17, 4275}},
-               3465, 285, 285));
-    add(keyRow({{18, 350}, {19, 715}, {20, 1080}, {21, 1460}, {22, 1820}, {23, 2190}, {25, 2930}},
-               3830, 285, 285));
-    add(keyRow({{24, 2560}, {26, 3300}, {27, 3675}, {28, 4030}}, 3825, 285, 285));
-    add(keyRow({{36, 485}, {37, 860}, {38, 1215}}, 4200, 285, 285));
-    k.push_back({39, 1620, 4200, 1940, 285});
-    k.push_back({40, 3690, 4200, 615, 285});
-    return k;
-}
-
 } // namespace
 
 class TestAssets : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void pictureSizes_data();
     void pictureSizes();
     void resourcesHoldExactlyTheListedPictures();
@@ -216,7 +168,8 @@ void TestAssets::colourStripBetweenAnchors() {
             for (int x = a + 1; x <= b; ++x) {
                 const int step = (value(x) - value(x - 1)) * sign;
                 QVERIFY2(step >= 0 && (sign != 0 || value(x) == from),
-                         qPrintable(QStringLiteral("channel %1 turns back at column %2").arg(ch).arg(x)));
+                         qPrintable(
+                             QStringLiteral("channel %1 turns back at column %2").arg(ch).arg(x)));
                 QVERIFY2(step <= 12, qPrintable(QStringLiteral("jump at column %1").arg(x)));
                 largestStep = std::max(largestStep, step);
             }
@@ -228,7 +181,8 @@ void TestAssets::colourStripBetweenAnchors() {
 }
 
 void TestAssets::rowIcons() {
-    const QImage row = picture(QStringLiteral("icon_row.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage row =
+        picture(QStringLiteral("icon_row.png")).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!row.isNull());
     for (int y = 0; y < row.height(); ++y)
         for (int x = 0; x < row.width(); ++x)
@@ -293,14 +247,11 @@ void TestAssets::keyCaps_data() {
     QTest::addColumn<int>("pictureTop"); // twips
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("twips");
-    for (const KeyRect& k : largeKeys())
-        QTest::addRow("large key %d", k.index) << QStringLiteral("keyboard_large.png") << 6600
-                                               << k.index
-                                               << QRect(k.left, k.top, k.width, k.height);
-    for (const KeyRect& k : compactKeys())
-        QTest::addRow("compact key %d", k.index) << QStringLiteral("keyboard_compact.png") << 3060
-                                                 << k.index
-                                                 << QRect(k.left, k.top, k.width, k.height);
+    for (const WindowDesign* d : {&bigSizeDesign(), &miniSizeDesign()})
+        for (const KeyRect& k : d->keys)
+            QTest::addRow("%s key %d", d->objectName, k.index)
+                << QStringLiteral("%1.png").arg(QLatin1String(d->keyboardPicture)) << d->keyboardTop
+                << k.index << QRect(k.left, k.top, k.width, k.height);
 }
 
 void TestAssets::keyCaps() {
@@ -321,9 +272,8 @@ void TestAssets::keyCaps() {
 
     // The cap covers the label from edge to edge: its inner area and the pixels just inside
     // the right and bottom edges are clearly not the ground.
-    const QRect inner = r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4,
-                                   -r.height() / 4)
-                            .toRect();
+    const QRect inner =
+        r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4, -r.height() / 4).toRect();
     long sum[3] = {0, 0, 0};
     for (int y = inner.top(); y <= inner.bottom(); ++y) {
         for (int x = inner.left(); x <= inner.right(); ++x) {

@@ -224,13 +224,13 @@ QImage colourStrip() {
     };
     // Anchors of the hue circle; 258 is the default meaning colour.
     constexpr std::array<Anchor, 8> anchors = {{{0, 0xFF0000},
-                                                 {46, 0xFF00FF},
-                                                 {100, 0x0000FF},
-                                                 {148, 0x00FFFF},
-                                                 {202, 0x00FF00},
-                                                 {253, 0xFFFF00},
-                                                 {258, 0xFFEE00},
-                                                 {299, 0xFF0600}}};
+                                                {46, 0xFF00FF},
+                                                {100, 0x0000FF},
+                                                {148, 0x00FFFF},
+                                                {202, 0x00FF00},
+                                                {253, 0xFFFF00},
+                                                {258, 0xFFEE00},
+                                                {299, 0xFF0600}}};
     QImage img(320, 8, QImage::Format_RGB32);
     for (int x = 0; x < 320; ++x) {
         QRgb c = 0;

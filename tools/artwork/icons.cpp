@@ -186,9 +186,9 @@ void drawIcon(QPainter& p, Icon icon, const QRectF& box, const IconInk& ink) {
         const qreal key = small ? 2.9 : 2.1;
         for (int row = 0; row < 2; ++row)
             for (int k = 0; k < perRow; ++k)
-                p.drawRoundedRect(QRectF(3.4 + k * pitch + row * (small ? 1.2 : 0.9),
-                                         7.9 + row * 3.1, key, 2.0),
-                                  0.4, 0.4);
+                p.drawRoundedRect(
+                    QRectF(3.4 + k * pitch + row * (small ? 1.2 : 0.9), 7.9 + row * 3.1, key, 2.0),
+                    0.4, 0.4);
         p.drawRoundedRect(QRectF(6.5, 14.4, 11, 2.0), 0.5, 0.5);
         break;
     }

@@ -1,93 +1,40 @@
 // The on-screen Armenian keyboard pictures: one key cap exactly under each key label.
 #include "artwork.h"
 #include "canvas.h"
+#include "core/armenian/ArmenianKeyboard.h"
+#include "core/design/WindowDesign.h"
 
 #include <QLinearGradient>
 
-#include <array>
-#include <vector>
+#include <span>
 
 namespace quorvane::art {
 
 namespace {
 
-// Lower-case ArmSCII-8 code entered by each letter key 0 to 38.
-constexpr std::array<unsigned char, 39> kKeyCodes = {
-    0xFD, 0xD3, 0xA2, 0xFB, 0xBF, 0xD5, 0xD7, 0xF7, 0xB5, 0xEB, 0xD9, 0xE1, 0xF5,
-    0xCF, 0xC1, 0xC3, 0xCD, 0xF3, 0xE7, 0xED, 0xB7, 0xBB, 0xB3, 0xDD, 0xC7, 0xEF,
-    0xD1, 0xE5, 0xF1, 0xC5, 0xB9, 0xE3, 0xDB, 0xBD, 0xC9, 0xF9, 0xCB, 0xDF, 0xE9};
-
-// The capital shown on a key cap; the lower-case letters are the odd codes 0xB3 to 0xFD.
+// The capital shown on a key cap: the key enters the lower-case letter.
 QString capLabel(int index) {
-    const unsigned char code = kKeyCodes[static_cast<std::size_t>(index)];
+    const unsigned char code = static_cast<unsigned char>(keyText(index).at(0));
     if (code == 0xA2)
         return QString(QChar(0x0587)); // the ligature ech-yiwn has no capital
     return QString(QChar(0x0531 + (code - 0xB3) / 2));
 }
-
-struct Key {
-    int index;
-    int left, top, width, height; // twips, from the window's client area
-};
 
 struct Layout {
     QSize size;
     int pictureTop; // twips
     qreal radius;
     int letterPx;
-    std::vector<Key> keys;
+    std::span<const KeyRect> keys;
 };
 
-std::vector<Key> row(std::initializer_list<std::pair<int, int>> lefts, int top, int w, int h) {
-    std::vector<Key> keys;
-    for (const auto& [index, left] : lefts)
-        keys.push_back({index, left, top, w, h});
-    return keys;
-}
-
-void append(std::vector<Key>& to, const std::vector<Key>& from) {
-    to.insert(to.end(), from.begin(), from.end());
-}
-
-Layout largeLayout() {
-    Layout l{QSize(534, 205), 6600, 4.5, 18, {}};
-    const int w = 495, h = 465;
-    append(l.keys, row({{0, 60}, {1, 670}, {2, 1290}, {3, 1900}, {4, 2520}, {5, 3140},
-                        {29, 3750}, {30, 4360}, {31, 4980}, {32, 5600}, {33, 6210},
-                        {34, 6820}, {35, 7440}},
-                       6660, w, h));
-    append(l.keys, row({{6, 360}, {7, 970}, {8, 1590}, {9, 2200}, {10, 2825}, {11, 3430},
-                        {12, 4045}, {13, 4660}, {14, 5275}, {15, 5890}, {16, 6510}, {17, 7130}},
-                       7275, w, h));
-    append(l.keys, row({{18, 570}, {21, 2415}}, 7885, w, h));
-    append(l.keys, row({{19, 1185}, {20, 1800}, {22, 3025}, {23, 3645}, {24, 4255}, {25, 4875},
-                        {26, 5495}, {27, 6100}, {28, 6725}},
-                       7890, w, h));
-    append(l.keys, row({{36, 800}}, 8510, w, h));
-    append(l.keys, row({{37, 1410}, {38, 2020}}, 8505, w, h));
-    l.keys.push_back({39, 2670, 8495, 3315, 495});
-    l.keys.push_back({40, 6120, 8495, 1095, 495});
-    return l;
-}
-
-Layout compactLayout() {
-    Layout l{QSize(320, 123), 3060, 3, 12, {}};
-    const int s = 285;
-    l.keys.push_back({0, 40, 3090, 280, 280});
-    append(l.keys, row({{1, 410}, {2, 780}, {3, 1145}, {4, 1520}, {5, 1875}, {29, 2250},
-                        {30, 2625}, {31, 2990}, {32, 3355}, {33, 3720}, {34, 4100}, {35, 4470}},
-                       3090, s, s));
-    append(l.keys, row({{6, 220}, {7, 585}, {8, 960}, {9, 1335}, {10, 1690}, {11, 2065},
-                        {12, 2430}, {13, 2805}, {14, 3170}, {15, 3545}, {16, 3910}, {17, 4275}},
-                       3465, s, s));
-    append(l.keys, row({{18, 350}, {19, 715}, {20, 1080}, {21, 1460}, {22, 1820}, {23, 2190},
-                        {25, 2930}},
-                       3830, s, s));
-    append(l.keys, row({{24, 2560}, {26, 3300}, {27, 3675}, {28, 4030}}, 3825, s, s));
-    append(l.keys, row({{36, 485}, {37, 860}, {38, 1215}}, 4200, s, s));
-    l.keys.push_back({39, 1620, 4200, 1940, 285});
-    l.keys.push_back({40, 3690, 4200, 615, 285});
-    return l;
+// The keyboard picture's size and the key rectangles come from the window's design.
+Layout layoutOf(const WindowDesign& d, qreal radius, int letterPx) {
+    QSize size;
+    for (const DrawnElement& e : d.drawn)
+        if (QLatin1String(e.name) == QLatin1String("Img_ArmKey"))
+            size = QSize(px(e.width), px(e.height));
+    return {size, d.keyboardTop, radius, letterPx, d.keys};
 }
 
 void paintKey(QPainter& p, const QRectF& r, const Layout& l, int index) {
@@ -129,8 +76,8 @@ void paintKey(QPainter& p, const QRectF& r, const Layout& l, int index) {
         sign.lineTo(c.x() - hw, c.y() + hh / 2);
         sign.lineTo(c.x() + hw, c.y() + hh / 2);
         sign.lineTo(c.x() + hw, c.y() - hh / 2);
-        p.setPen(QPen(colour::navy, compact ? 1.2 : 1.8, Qt::SolidLine, Qt::FlatCap,
-                      Qt::MiterJoin));
+        p.setPen(
+            QPen(colour::navy, compact ? 1.2 : 1.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(sign);
     } else {
@@ -152,7 +99,7 @@ QImage keyboard(const Layout& l) {
     p.fillRect(QRect(0, 0, l.size.width(), 1), QColor(0x7E, 0xA6, 0xE2));
     p.fillRect(QRect(0, 1, l.size.width(), 1), QColor(0x3E, 0x67, 0xAC));
 
-    for (const Key& k : l.keys) {
+    for (const KeyRect& k : l.keys) {
         const QRectF r(k.left / 15.0, (k.top - l.pictureTop) / 15.0, k.width / 15.0,
                        k.height / 15.0);
         paintKey(p, r, l, k.index);
@@ -163,8 +110,8 @@ QImage keyboard(const Layout& l) {
 } // namespace
 
 void drawKeyboards(Output& out) {
-    out.image(QStringLiteral("keyboard_large.png"), keyboard(largeLayout()));
-    out.image(QStringLiteral("keyboard_compact.png"), keyboard(compactLayout()));
+    out.image(QStringLiteral("keyboard_large.png"), keyboard(layoutOf(bigSizeDesign(), 4.5, 18)));
+    out.image(QStringLiteral("keyboard_compact.png"), keyboard(layoutOf(miniSizeDesign(), 3, 12)));
 }
 
 } // namespace quorvane::art

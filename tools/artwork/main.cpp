@@ -28,7 +28,8 @@ void Output::image(const QString& name, const QImage& img) {
     const QString path = dir_ + QStringLiteral("/images/") + name;
     // The large opaque backgrounds are JPEG: they decode several times faster at start-up.
     const bool jpeg = name.endsWith(QLatin1String(".jpg"));
-    if (!(jpeg ? img.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 92) : img.save(path, "PNG"))) {
+    if (!(jpeg ? img.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 92)
+               : img.save(path, "PNG"))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ok_ = false;
     }

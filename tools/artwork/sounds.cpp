@@ -53,8 +53,8 @@ std::vector<double> render(double seconds, const std::vector<Note>& notes,
             const double t = double(i) / kRate;
             const double f = n.from * std::pow(n.to / n.from, t / n.length);
             const double release = ramp(n.length - t, 0.012);
-            const double env = ramp(t, n.attack) * std::exp(-std::max(0.0, t - n.attack) / n.decay) *
-                               release;
+            const double env =
+                ramp(t, n.attack) * std::exp(-std::max(0.0, t - n.attack) / n.decay) * release;
             double s = 0;
             for (std::size_t k = 0; k < partials.size(); ++k) {
                 phase[k] += 2 * std::numbers::pi * f * partials[k].ratio / kRate;
@@ -125,13 +125,15 @@ void writeSounds(Output& out) {
                    0.42));
     // To the compact window: a falling fifth; to the large window: the same rising.
     out.sound(QStringLiteral("Min.wav"),
-              wave(render(0.34, {{0.0, 0.17, 783.99, 775.0, 0.004, 0.07, 1.0},
-                                 {0.11, 0.23, 523.25, 518.0, 0.005, 0.09, 1.0}},
+              wave(render(0.34,
+                          {{0.0, 0.17, 783.99, 775.0, 0.004, 0.07, 1.0},
+                           {0.11, 0.23, 523.25, 518.0, 0.005, 0.09, 1.0}},
                           kBell),
                    0.45));
     out.sound(QStringLiteral("Max.wav"),
-              wave(render(0.34, {{0.0, 0.17, 523.25, 528.0, 0.004, 0.07, 1.0},
-                                 {0.11, 0.23, 783.99, 792.0, 0.005, 0.09, 1.0}},
+              wave(render(0.34,
+                          {{0.0, 0.17, 523.25, 528.0, 0.004, 0.07, 1.0},
+                           {0.11, 0.23, 783.99, 792.0, 0.005, 0.09, 1.0}},
                           kBell),
                    0.45));
 }

@@ -35,9 +35,9 @@ void paintBackdrop(QPainter& p, QSize size, qreal visibleHeight, qreal scale) {
         QPainterPath ribbon;
         const qreal y0 = visibleHeight * (0.92 - i * 0.035);
         ribbon.moveTo(-20 * scale, y0);
-        ribbon.cubicTo(size.width() * 0.25, y0 - visibleHeight * 0.05,
-                       size.width() * 0.45, visibleHeight * (0.25 + i * 0.05),
-                       size.width() + 20 * scale, visibleHeight * (0.05 + i * 0.04));
+        ribbon.cubicTo(size.width() * 0.25, y0 - visibleHeight * 0.05, size.width() * 0.45,
+                       visibleHeight * (0.25 + i * 0.05), size.width() + 20 * scale,
+                       visibleHeight * (0.05 + i * 0.04));
         p.setPen(QPen(QColor(255, 255, 255, 22 - i * 2), (i == 0 ? 1.6 : 1.0) * scale));
         p.drawPath(ribbon);
     }
@@ -123,8 +123,7 @@ Face faceFor(Look look, bool red) {
                 QColor(0x24, 0x4A, 0x86),
                 QColor(0x15, 0x36, 0x68),
                 QColor(255, 255, 255, 0)};
-    case Look::Normal:
-        break;
+    case Look::Normal: break;
     }
     return {{QColor(0xFF, 0xFF, 0xFF), QColor(0xEE, 0xF4, 0xFC), QColor(0xE1, 0xEB, 0xF8),
              QColor(0xD0, 0xDF, 0xF3)},
@@ -508,9 +507,9 @@ void drawWindows(Output& out) {
     for (const Tool& t : tools) {
         const QImage base = crop(bgLarge, px(330), px(t.top), 129, 47);
         for (std::size_t i = 0; i < looks.size(); ++i)
-            out.image(QStringLiteral("tb_%1_%2.png").arg(QLatin1String(t.name), QLatin1String(looks[i])),
-                      toolButton(base, kLargeButton, t.icon, QString::fromUtf8(t.label),
-                                 lookValues[i]));
+            out.image(
+                QStringLiteral("tb_%1_%2.png").arg(QLatin1String(t.name), QLatin1String(looks[i])),
+                toolButton(base, kLargeButton, t.icon, QString::fromUtf8(t.label), lookValues[i]));
         if (t.icon == Icon::Import)
             out.image(QStringLiteral("import_active_large.png"),
                       toolButton(base, kLargeButton, t.icon, QString::fromUtf8(t.label),
@@ -535,9 +534,10 @@ void drawWindows(Output& out) {
     for (const CompactTool& t : compactTools) {
         const QImage base = crop(bgCompact, px(t.left), px(t.top), 77, 28);
         for (std::size_t i = 0; i < looks.size(); ++i)
-            out.image(QStringLiteral("tbs_%1_%2.png").arg(QLatin1String(t.name), QLatin1String(looks[i])),
-                      toolButton(base, kCompactButton, t.icon, QString::fromUtf8(t.label),
-                                 lookValues[i]));
+            out.image(
+                QStringLiteral("tbs_%1_%2.png").arg(QLatin1String(t.name), QLatin1String(looks[i])),
+                toolButton(base, kCompactButton, t.icon, QString::fromUtf8(t.label),
+                           lookValues[i]));
         if (t.icon == Icon::Import)
             out.image(QStringLiteral("import_active_compact.png"),
                       toolButton(base, kCompactButton, t.icon, QString::fromUtf8(t.label),

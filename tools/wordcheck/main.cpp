@@ -1,7 +1,8 @@
 // Checks the word base and reports on it.
 //
 //   quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE
-//                      --hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample N]
+//                      --hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample
+//                      N]
 //
 // Hard errors (the exit code is 1): what the table generator refuses, classical
 // spellings, and derived Armenian entries whose meanings are not English
@@ -93,7 +94,8 @@ std::vector<std::u32string> armenianWords(std::string_view text) {
 // ւ is written only inside ու in the reformed spelling.
 bool classicalSpelling(const std::u32string& w) {
     for (std::size_t i = 0; i < w.size(); ++i)
-        if ((w[i] == 0x582 || w[i] == 0x552) && (i == 0 || (w[i - 1] != 0x578 && w[i - 1] != 0x548)))
+        if ((w[i] == 0x582 || w[i] == 0x552) &&
+            (i == 0 || (w[i - 1] != 0x578 && w[i - 1] != 0x548)))
             return true;
     return false;
 }
@@ -146,8 +148,10 @@ int main(int argc, char** argv) {
         g_args[argv[i]] = argv[i + 1];
     for (const char* need : {"--en-hy", "--hy-en", "--tables", "--ranks", "--report"})
         if (!g_args.count(need)) {
-            std::cerr << "usage: quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE "
-                         "--hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample N]\n";
+            std::cerr
+                << "usage: quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE "
+                   "--hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample "
+                   "N]\n";
             return 2;
         }
 
@@ -162,8 +166,9 @@ int main(int argc, char** argv) {
     auto scan = [&](const std::string& text, const std::string& where) {
         for (const auto& w : armenianWords(text)) {
             if (classicalSpelling(w))
-                report(hard, where, "classical spelling \"" + encode(w) +
-                                        "\": write ւ only inside ու (-ություն, not -ութիւն)");
+                report(hard, where,
+                       "classical spelling \"" + encode(w) +
+                           "\": write ւ only inside ու (-ություն, not -ութիւն)");
             armenian.insert(encode(w));
         }
     };
@@ -224,11 +229,13 @@ int main(int argc, char** argv) {
     for (const auto& w : englishWords)
         if (!w.empty() && w[0] >= 'a' && w[0] <= 'z')
             withCapitals.insert(static_cast<char>(w[0] - 32) + w.substr(1));
-    const std::set<std::string> unknownForms = unknownToHunspell(withCapitals, g_args["--en-dict"], enOk);
+    const std::set<std::string> unknownForms =
+        unknownToHunspell(withCapitals, g_args["--en-dict"], enOk);
     std::set<std::string> enUnknown;
     for (const auto& w : englishWords) {
         const std::string cap = (!w.empty() && w[0] >= 'a' && w[0] <= 'z')
-                                    ? static_cast<char>(w[0] - 32) + w.substr(1) : w;
+                                    ? static_cast<char>(w[0] - 32) + w.substr(1)
+                                    : w;
         if (unknownForms.count(w) && unknownForms.count(cap))
             enUnknown.insert(w);
     }
@@ -244,8 +251,8 @@ int main(int argc, char** argv) {
     for (const auto& h : aeHeads) {
         const int init = armInitial(h);
         const std::string letter = init == kInitialOu ? std::string("\xE1\xF5")
-                                   : init           ? std::string(1, static_cast<char>(init))
-                                                    : std::string("?");
+                                   : init             ? std::string(1, static_cast<char>(init))
+                                                      : std::string("?");
         if (!aeLetters.count(letter))
             aeOrder.push_back(letter);
         ++aeLetters[letter];
@@ -276,14 +283,18 @@ int main(int argc, char** argv) {
     for (const auto& [k, n] : perEntry)
         stats << " " << k << ":" << n;
     char cov[160];
-    std::snprintf(cov, sizeof cov, "\nMost frequent English lemmas present: top 3000 %.1f%%, top 10000 %.1f%%\n",
+    std::snprintf(cov, sizeof cov,
+                  "\nMost frequent English lemmas present: top 3000 %.1f%%, top 10000 %.1f%%\n",
                   coverage(3000), coverage(10000));
     stats << cov;
     char hy[200];
     std::snprintf(hy, sizeof hy,
-                  "Distinct Armenian words: %zu; unknown to the spell dictionary and not allowed: %zu (%.2f%%)%s\n",
+                  "Distinct Armenian words: %zu; unknown to the spell dictionary and not allowed: "
+                  "%zu (%.2f%%)%s\n",
                   armenian.size(), hyUnknown.size(),
-                  armenian.empty() ? 0.0 : 100.0 * static_cast<double>(hyUnknown.size()) / static_cast<double>(armenian.size()),
+                  armenian.empty() ? 0.0
+                                   : 100.0 * static_cast<double>(hyUnknown.size()) /
+                                         static_cast<double>(armenian.size()),
                   hyOk ? "" : " [spell check not run]");
     stats << hy << "English words unknown to the English word list: " << enUnknown.size()
           << (enOk ? "" : " [spell check not run]") << "\n";
@@ -292,7 +303,8 @@ int main(int argc, char** argv) {
     rep << stats.str() << "\n# Hard errors\n";
     for (const auto& e : hard)
         rep << e << "\n";
-    rep << "\n# Armenian words unknown to the spell dictionary (correct them or add them to the allowlist)\n";
+    rep << "\n# Armenian words unknown to the spell dictionary (correct them or add them to the "
+           "allowlist)\n";
     for (const auto& w : hyUnknown)
         rep << w << "\n";
     rep << "\n# English headword words unknown to the English word list\n";

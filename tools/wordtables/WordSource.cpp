@@ -73,10 +73,12 @@ bool toArm(const std::string& utf8, const std::string& where, const char* what, 
     ArmText t = utf8ToArm(utf8, &bad);
     if (!t.exact) {
         std::size_t len = 1;
-        while (bad + len < utf8.size() && (static_cast<unsigned char>(utf8[bad + len]) & 0xC0) == 0x80)
+        while (bad + len < utf8.size() &&
+               (static_cast<unsigned char>(utf8[bad + len]) & 0xC0) == 0x80)
             ++len;
-        report(errors, where, std::string(what) + " holds \"" + utf8.substr(bad, len) +
-                         "\", which the tables cannot hold (ArmSCII-8): replace it");
+        report(errors, where,
+               std::string(what) + " holds \"" + utf8.substr(bad, len) +
+                   "\", which the tables cannot hold (ArmSCII-8): replace it");
         return false;
     }
     for (const char ch : t.bytes) {
@@ -122,9 +124,11 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
                 continue;
             const auto fields = split(line, '\t');
             if (fields.size() != 2) {
-                report(errors, where, fields.size() < 2
-                                 ? "no TAB between headword and meanings: write headword<TAB>meaning,meaning"
-                                 : "more than one TAB: use exactly one TAB after the headword");
+                report(
+                    errors, where,
+                    fields.size() < 2
+                        ? "no TAB between headword and meanings: write headword<TAB>meaning,meaning"
+                        : "more than one TAB: use exactly one TAB after the headword");
                 continue;
             }
             Entry e;
@@ -142,8 +146,10 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
             std::string word;
             const std::string armSide = headArmenian ? head : fields[1];
             if (mixesScripts(armSide, word)) {
-                report(errors, where, "the Armenian word \"" + word +
-                                 "\" contains Latin or Cyrillic letters: retype them as Armenian letters");
+                report(
+                    errors, where,
+                    "the Armenian word \"" + word +
+                        "\" contains Latin or Cyrillic letters: retype them as Armenian letters");
                 continue;
             }
             if (!toArm(head, where, "the headword", e.head, errors))
@@ -151,7 +157,9 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
             if (!headArmenian) {
                 for (const char ch : e.head)
                     if (static_cast<unsigned char>(ch) >= 0x80) {
-                        report(errors, where, "the English headword holds a non-ASCII character: write it in ASCII");
+                        report(
+                            errors, where,
+                            "the English headword holds a non-ASCII character: write it in ASCII");
                         goto next;
                     }
             }
@@ -160,12 +168,16 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
                 bool ok = true;
                 for (const auto& p : parts) {
                     if (trimBlanks(p).empty()) {
-                        report(errors, where, "empty meaning (a comma at the start or end, or two commas in a row): remove the extra comma or write the meaning");
+                        report(errors, where,
+                               "empty meaning (a comma at the start or end, or two commas in a "
+                               "row): remove the extra comma or write the meaning");
                         ok = false;
                         break;
                     }
                     if (p.front() == ' ') {
-                        report(errors, where, "blank after a comma: write alternatives as meaning,meaning with no blank");
+                        report(errors, where,
+                               "blank after a comma: write alternatives as meaning,meaning with no "
+                               "blank");
                         ok = false;
                         break;
                     }
@@ -177,7 +189,9 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
                     if (headArmenian) {
                         for (const char ch : m)
                             if (static_cast<unsigned char>(ch) >= 0x80) {
-                                report(errors, where, "the English meaning \"" + p + "\" holds a non-ASCII character: write it in ASCII");
+                                report(errors, where,
+                                       "the English meaning \"" + p +
+                                           "\" holds a non-ASCII character: write it in ASCII");
                                 ok = false;
                                 break;
                             }
@@ -199,8 +213,9 @@ void checkDuplicates(const std::vector<Entry>& entries, Errors& errors) {
     for (const auto& e : entries) {
         auto [it, fresh] = seen.emplace(e.head, e.where);
         if (!fresh)
-            report(errors, e.where, "duplicate headword \"" + armToUtf8(e.head) + "\" (first at " +
-                                        it->second + "): merge the two lines");
+            report(errors, e.where,
+                   "duplicate headword \"" + armToUtf8(e.head) + "\" (first at " + it->second +
+                       "): merge the two lines");
     }
 }
 

@@ -5,11 +5,11 @@
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
+#include "WordSource.h"
 #include "core/armenian/ArmOrder.h"
 #include "core/armenian/ArmScii.h"
 #include "core/armenian/Arm_Case.h"
 #include "core/lookup/StartRows.h"
-#include "WordSource.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
         args[argv[i]] = argv[i + 1];
     for (const char* need : {"--en-hy", "--hy-en", "--out", "--start-rows"})
         if (!args.count(need)) {
-            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] --out DIR --start-rows FILE\n";
+            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] --out "
+                         "DIR --start-rows FILE\n";
             return 2;
         }
 
@@ -150,7 +151,11 @@ int main(int argc, char** argv) {
     std::sort(ea.begin(), ea.end(), [](const Entry& a, const Entry& b) { return a.head < b.head; });
 
     // Armenian -> English: derived from the meanings, hand-written entries win.
-    struct Source { int rank; int alt; std::string english; };
+    struct Source {
+        int rank;
+        int alt;
+        std::string english;
+    };
     std::map<std::string, std::vector<Source>> derived;
     for (const auto& e : ea)
         for (std::size_t i = 0; i < e.meanings.size(); ++i) {
@@ -170,7 +175,8 @@ int main(int argc, char** argv) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             std::string arm;
-            if (!line.empty() && line[0] != '#' && toArm(line, args["--hy-drop"], "a dropped headword", arm, g_errors))
+            if (!line.empty() && line[0] != '#' &&
+                toArm(line, args["--hy-drop"], "a dropped headword", arm, g_errors))
                 derived.erase(arm);
         }
     }
@@ -208,7 +214,8 @@ int main(int argc, char** argv) {
         }
         ae.push_back(std::move(e));
     }
-    std::sort(ae.begin(), ae.end(), [](const Entry& a, const Entry& b) { return armLess(a.head, b.head); });
+    std::sort(ae.begin(), ae.end(),
+              [](const Entry& a, const Entry& b) { return armLess(a.head, b.head); });
     if (ae.size() > static_cast<std::size_t>(kRowCap))
         error(args["--hy-en"], "more than " + std::to_string(kRowCap) +
                                    " Armenian headwords: the program loads at most that many");

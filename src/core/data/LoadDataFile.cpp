@@ -45,8 +45,8 @@ void appendTableRows(std::string_view bytes, WordStore& store, std::uint32_t row
                 break;
         }
     } catch (const std::bad_alloc&) {
-        throw TableError(kTableRowRefused, "Out of memory while storing row " +
-                                               std::to_string(rows + 1));
+        throw TableError(kTableRowRefused,
+                         "Out of memory while storing row " + std::to_string(rows + 1));
     } catch (const std::length_error&) {
         throw TableError(kTableRowRefused,
                          "The word store refused row " + std::to_string(rows + 1));

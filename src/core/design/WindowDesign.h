@@ -53,7 +53,7 @@ enum class DrawnKind : std::uint8_t { Picture, Rectangle, Rounded, Line };
 struct DrawnElement {
     const char* name;
     DrawnKind kind;
-    int left, top, width, height; // twips; a line runs from (left, top) to (width, height)
+    int left, top, width, height;  // twips; a line runs from (left, top) to (width, height)
     const char* picture = nullptr; // Picture only
     bool bordered = false;
     Argb border = 0;
@@ -70,17 +70,17 @@ struct KeyRect {
 // What a toolbar button or a menu item does.
 enum class Command : std::uint8_t {
     None,
-    ChangeWindow,      // to the other dictionary window, folding and stopping capture
-    SmallDictionary,   // to the compact window, short form: nothing else changes
+    ChangeWindow,    // to the other dictionary window, folding and stopping capture
+    SmallDictionary, // to the compact window, short form: nothing else changes
     Export,
-    CaptureOn,         // toolbar: switch clipboard capture on
-    CaptureToggle,     // menu: on or off by the check mark
+    CaptureOn,     // toolbar: switch clipboard capture on
+    CaptureToggle, // menu: on or off by the check mark
     Settings,
     About,
-    Keyboard,          // open or fold the keyboard panel
-    HelpPage,          // web page 4
-    HomePage,          // web page 1
-    DonatePage,        // web page 3
+    Keyboard,   // open or fold the keyboard panel
+    HelpPage,   // web page 4
+    HomePage,   // web page 1
+    DonatePage, // web page 3
     Exit,
 };
 

@@ -16,8 +16,8 @@ enum class Direction { EnglishToArmenian, ArmenianToEnglish };
 struct LookupResult {
     bool emptyText = false; // the search text was empty
     int startRow = 1;
-    int foundRow = 0;       // 0 when nothing matched
-    std::string meaning;    // ArmSCII-8, commas already turned into CR LF
+    int foundRow = 0;    // 0 when nothing matched
+    std::string meaning; // ArmSCII-8, commas already turned into CR LF
 };
 
 // Runs the search for `text` (ArmSCII-8, as the box holds it). An inexact text

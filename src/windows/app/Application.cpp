@@ -1,9 +1,9 @@
 #include "Application.h"
 
+#include "core/data/LoadAllTables.h"
 #include "frmBigSize.h"
 #include "frmLauncher.h"
 #include "frmSplash.h"
-#include "core/data/LoadAllTables.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>

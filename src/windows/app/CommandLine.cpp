@@ -17,10 +17,8 @@ int applyCommandLine(const QStringList& arguments) {
     case StartMode::HomePage:
         OpenWebPage(1); // a failure to open it does not change the exit
         return kCommandLineExitCode;
-    case StartMode::Refuse:
-        return kCommandLineExitCode;
-    case StartMode::Normal:
-        break;
+    case StartMode::Refuse: return kCommandLineExitCode;
+    case StartMode::Normal: break;
     }
     return -1;
 }

@@ -11,8 +11,10 @@ namespace quorvane {
 frmBigSize::frmBigSize(Dictionary& dictionary, WindowHost& host, QWidget* parent)
     : DictionaryWindow(bigSizeDesign(), dictionary, host, parent) {
     const DictionaryControls& c = controls();
-    connect(c.ListViewEnglish, &WordListView::listClicked, this, &frmBigSize::ListViewEnglish_Click);
-    connect(c.ListViewEnglish, &WordListView::keyReleased, this, &frmBigSize::ListViewEnglish_Click);
+    connect(c.ListViewEnglish, &WordListView::listClicked, this,
+            &frmBigSize::ListViewEnglish_Click);
+    connect(c.ListViewEnglish, &WordListView::keyReleased, this,
+            &frmBigSize::ListViewEnglish_Click);
     connect(c.ListView_Arm, &WordListView::listClicked, this, &frmBigSize::ListView_Arm_Click);
     connect(c.ListView_Arm, &WordListView::keyReleased, this, &frmBigSize::ListView_Arm_Click);
     setLookupTargets(englishTarget(), armenianTarget());

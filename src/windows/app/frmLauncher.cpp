@@ -7,8 +7,7 @@
 
 namespace quorvane {
 
-frmLauncher::frmLauncher(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+frmLauncher::frmLauncher(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmLauncher"));
     setFixedSize(twipsToPixels(4350), twipsToPixels(525));
     auto* label = new QLabel(QStringLiteral("Processing Please Wait..."), this);

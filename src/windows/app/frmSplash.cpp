@@ -1,9 +1,9 @@
 #include "frmSplash.h"
 
-#include "windows/kit/DesignBuilder.h"
-#include "core/design/Twips.h"
 #include "Version.h"
+#include "core/design/Twips.h"
 #include "windows/auxiliary/Errors.h"
+#include "windows/kit/DesignBuilder.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -5,7 +5,8 @@
 namespace quorvane {
 
 void ShowError(int kind, const QString& text) {
-    services().boxes->critical(nullptr, QStringLiteral("Error"), QStringLiteral("Error Code: ") + text);
+    services().boxes->critical(nullptr, QStringLiteral("Error"),
+                               QStringLiteral("Error Code: ") + text);
     if (kind == kFatalError)
         services().process->exitNow(kFatalExitCode);
 }

@@ -35,9 +35,7 @@ short shiftCode(Qt::KeyboardModifiers modifiers) {
     return code;
 }
 
-float twips(qreal pixels) {
-    return static_cast<float>(pixels * PictureButton::TwipsPerPixel);
-}
+float twips(qreal pixels) { return static_cast<float>(pixels * PictureButton::TwipsPerPixel); }
 
 } // namespace
 
@@ -111,9 +109,7 @@ QSize PictureButton::sizeHint() const {
     return shown.isNull() ? QWidget::sizeHint() : shown.deviceIndependentSize().toSize();
 }
 
-void PictureButton::performClick() {
-    emit Click();
-}
+void PictureButton::performClick() { emit Click(); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     const QPixmap& shown = pictureOf(m_Shown);
@@ -123,9 +119,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, shown);
 }
 
-void PictureButton::resizeEvent(QResizeEvent*) {
-    ShowState();
-}
+void PictureButton::resizeEvent(QResizeEvent*) { ShowState(); }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     short Button = buttonCode(event->buttons());
@@ -159,13 +153,9 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* event) {
-    pressed(event, false);
-}
+void PictureButton::mousePressEvent(QMouseEvent* event) { pressed(event, false); }
 
-void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    pressed(event, true);
-}
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) { pressed(event, true); }
 
 void PictureButton::pressed(QMouseEvent* event, bool secondOfDouble) {
     if (event->button() == Qt::LeftButton) {

@@ -40,12 +40,9 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return fromArm(m_store.row(row));
-    case Qt::DecorationRole:
-        return m_found.contains(row) ? m_mark : m_plain;
-    default:
-        return {};
+    case Qt::AccessibleTextRole: return fromArm(m_store.row(row));
+    case Qt::DecorationRole: return m_found.contains(row) ? m_mark : m_plain;
+    default: return {};
     }
 }
 

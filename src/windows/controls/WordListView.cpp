@@ -16,9 +16,8 @@ WordListView::WordListView(WordListModel* model, QWidget* parent)
     setIconSize(QSize(8, 16));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(model, &WordListModel::rowIconChanged, this, [this](int row) {
-        viewport()->update(visualRect(m_model->index(row - 1)));
-    });
+    connect(model, &WordListModel::rowIconChanged, this,
+            [this](int row) { viewport()->update(visualRect(m_model->index(row - 1))); });
 }
 
 int WordListView::selectedRow() const {

@@ -53,14 +53,10 @@ QFont designFont(qreal points, bool bold) {
 
 QColor designColour(const DesignColour& c, const QPalette& palette) {
     switch (c.system) {
-    case SystemColour::WindowBackground:
-        return palette.color(QPalette::Base);
-    case SystemColour::ButtonFace:
-        return palette.color(QPalette::Button);
-    case SystemColour::TooltipBackground:
-        return palette.color(QPalette::ToolTipBase);
-    case SystemColour::None:
-        break;
+    case SystemColour::WindowBackground: return palette.color(QPalette::Base);
+    case SystemColour::ButtonFace: return palette.color(QPalette::Button);
+    case SystemColour::TooltipBackground: return palette.color(QPalette::ToolTipBase);
+    case SystemColour::None: break;
     }
     return QColor::fromRgba(c.rgb);
 }
@@ -112,8 +108,7 @@ QWidget* makeControl(const ControlDesign& c, QWidget* client, const Dictionary& 
         b->setPictureDown(designPicture(c.down));
         return b;
     }
-    case ControlKind::Image:
-        return new PictureImage(designPicture(c.picture), client);
+    case ControlKind::Image: return new PictureImage(designPicture(c.picture), client);
     }
     return nullptr;
 }

@@ -82,8 +82,9 @@ void DesignCanvas::paintEvent(QPaintEvent* event) {
         paintElements(c, rect());
     }
     QPainter p(this);
-    p.drawPixmap(event->rect(), m_cache,
-                 QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
+    p.drawPixmap(
+        event->rect(), m_cache,
+        QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
 }
 
 void DesignCanvas::paintElements(QPainter& p, const QRect& area) {

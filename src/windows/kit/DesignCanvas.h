@@ -14,7 +14,7 @@ namespace quorvane {
 
 class DesignCanvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `elements` top first, as a design lists its stacking order.
     DesignCanvas(std::span<const DrawnElement> elements, QWidget* parent = nullptr);
 
@@ -27,11 +27,11 @@ public:
     // The frames that take an appearance colour, top first.
     QStringList elementsOf(Appearance appearance) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void paintElements(QPainter& p, const QRect& area);
     struct Element {
         DrawnElement design;
@@ -42,7 +42,7 @@ private:
     Element* find(const QString& name);
     const Element* find(const QString& name) const;
     std::vector<Element> m_elements; // bottom first
-    QPixmap m_cache; // the elements as last drawn; the controls above repaint often
+    QPixmap m_cache;                 // the elements as last drawn; the controls above repaint often
 };
 
 } // namespace quorvane

@@ -35,7 +35,7 @@ struct DictionaryControls {
     std::array<PictureButton*, 8> Cmd_Toolbar{};
     PictureImage* captureImage = nullptr; // IMG_ReadWord_Over or IMG_S_ReadWord_Click
     std::array<KeyLabel*, 41> lbl_Key{};
-    QMap<QString, QMenu*> menus;      // mnuDics, mnuHelps
+    QMap<QString, QMenu*> menus;       // mnuDics, mnuHelps
     QMap<QString, QAction*> menuItems; // "mnuDic(4)", "mnuDonate", ...
 
     QAction* menuItem(const char* name, int index = -1) const;

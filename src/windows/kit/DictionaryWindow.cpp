@@ -35,47 +35,38 @@ struct DirectionStep {
 // The steps of a direction change, in order. A window lacking a control (the
 // compact window has no lists) skips its steps.
 constexpr DirectionStep kToEnglish[] = {
-    {Step::Show, Ctl::Words},       {Step::Show, Ctl::ListEnglish}, {Step::Show, Ctl::Means},
-    {Step::Hide, Ctl::WordsArm},    {Step::Hide, Ctl::ListArm},     {Step::Hide, Ctl::MeansArm},
-    {Step::Focus, Ctl::Words},      {Step::EnglishFrame},           {Step::Hide, Ctl::KeyButton},
-    {Step::FoldKeyboard},           {Step::Hide, Ctl::Tab0},        {Step::Show, Ctl::Tab1},
+    {Step::Show, Ctl::Words},    {Step::Show, Ctl::ListEnglish}, {Step::Show, Ctl::Means},
+    {Step::Hide, Ctl::WordsArm}, {Step::Hide, Ctl::ListArm},     {Step::Hide, Ctl::MeansArm},
+    {Step::Focus, Ctl::Words},   {Step::EnglishFrame},           {Step::Hide, Ctl::KeyButton},
+    {Step::FoldKeyboard},        {Step::Hide, Ctl::Tab0},        {Step::Show, Ctl::Tab1},
 };
 // The keyboard panel is not opened by this change.
 constexpr DirectionStep kToArmenian[] = {
-    {Step::Hide, Ctl::Words},       {Step::Hide, Ctl::ListEnglish}, {Step::Hide, Ctl::Means},
-    {Step::Show, Ctl::WordsArm},    {Step::Show, Ctl::ListArm},     {Step::Show, Ctl::MeansArm},
-    {Step::ArmenianFrame},          {Step::Show, Ctl::KeyButton},   {Step::Focus, Ctl::WordsArm},
-    {Step::Show, Ctl::Tab0},        {Step::Hide, Ctl::Tab1},
+    {Step::Hide, Ctl::Words},    {Step::Hide, Ctl::ListEnglish}, {Step::Hide, Ctl::Means},
+    {Step::Show, Ctl::WordsArm}, {Step::Show, Ctl::ListArm},     {Step::Show, Ctl::MeansArm},
+    {Step::ArmenianFrame},       {Step::Show, Ctl::KeyButton},   {Step::Focus, Ctl::WordsArm},
+    {Step::Show, Ctl::Tab0},     {Step::Hide, Ctl::Tab1},
 };
 
 QWidget* widgetOf(const DictionaryControls& c, Ctl ctl) {
     switch (ctl) {
-    case Ctl::Words:
-        return c.Txt_Words;
-    case Ctl::WordsArm:
-        return c.Txt_Words_Arm;
-    case Ctl::Means:
-        return c.Txt_Means;
-    case Ctl::MeansArm:
-        return c.Txt_Means_Arm;
-    case Ctl::ListEnglish:
-        return c.ListViewEnglish;
-    case Ctl::ListArm:
-        return c.ListView_Arm;
-    case Ctl::Tab0:
-        return c.Cmd_Tab[0];
-    case Ctl::Tab1:
-        return c.Cmd_Tab[1];
-    case Ctl::KeyButton:
-        return c.Cmd_Toolbar[6];
+    case Ctl::Words: return c.Txt_Words;
+    case Ctl::WordsArm: return c.Txt_Words_Arm;
+    case Ctl::Means: return c.Txt_Means;
+    case Ctl::MeansArm: return c.Txt_Means_Arm;
+    case Ctl::ListEnglish: return c.ListViewEnglish;
+    case Ctl::ListArm: return c.ListView_Arm;
+    case Ctl::Tab0: return c.Cmd_Tab[0];
+    case Ctl::Tab1: return c.Cmd_Tab[1];
+    case Ctl::KeyButton: return c.Cmd_Toolbar[6];
     }
     return nullptr;
 }
 
 Qt::WindowFlags flagsOf(WindowFrame frame) {
     // fixed border without a maximize box; the tool-window frame has a close box only
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint;
+    Qt::WindowFlags f =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (frame == WindowFrame::FixedSingle)
         f |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
     return f;
@@ -111,7 +102,8 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
     buildMenu();
 
     for (int i = 0; i < 2; ++i)
-        connect(m_controls.Cmd_Tab[i], &PictureButton::Click, this, [this, i] { Cmd_Tab_Click(i); });
+        connect(m_controls.Cmd_Tab[i], &PictureButton::Click, this,
+                [this, i] { Cmd_Tab_Click(i); });
     for (int i = 0; i < int(m_controls.Cmd_Toolbar.size()); ++i)
         if (PictureButton* b = m_controls.Cmd_Toolbar[i])
             connect(b, &PictureButton::Click, this, [this, i] { Cmd_Toolbar_Click(i); });
@@ -142,15 +134,9 @@ void DictionaryWindow::buildMenu() {
             menu->setObjectName(name);
             m_controls.menus.insert(name, menu);
             continue;
-        case MenuKind::Separator:
-            action = menu->addSeparator();
-            break;
-        case MenuKind::Item:
-            action = menu->addAction(caption);
-            break;
-        case MenuKind::TopCommand:
-            action = menuBar()->addAction(caption);
-            break;
+        case MenuKind::Separator: action = menu->addSeparator(); break;
+        case MenuKind::Item: action = menu->addAction(caption); break;
+        case MenuKind::TopCommand: action = menuBar()->addAction(caption); break;
         }
         action->setObjectName(name);
         action->setVisible(row.visible);
@@ -175,9 +161,9 @@ Direction DictionaryWindow::direction() const {
 }
 
 void DictionaryWindow::setDirection(Direction dir) {
-    const std::span<const DirectionStep> steps =
-        dir == Direction::EnglishToArmenian ? std::span<const DirectionStep>(kToEnglish)
-                                            : std::span<const DirectionStep>(kToArmenian);
+    const std::span<const DirectionStep> steps = dir == Direction::EnglishToArmenian
+                                                     ? std::span<const DirectionStep>(kToEnglish)
+                                                     : std::span<const DirectionStep>(kToArmenian);
     for (const DirectionStep& s : steps) {
         QWidget* w = widgetOf(m_controls, s.control);
         switch (s.step) {
@@ -237,37 +223,18 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
             m_keyboard->start(); // folds while the window is hidden
         m_host.changeWindow(*this, true);
         break;
-    case Command::SmallDictionary:
-        m_host.changeWindow(*this, false);
-        break;
-    case Command::Export:
-        m_host.openExport(*this);
-        break;
-    case Command::Settings:
-        m_host.openSettings(*this);
-        break;
-    case Command::About:
-        m_host.openAbout(*this);
-        break;
-    case Command::Keyboard:
-        m_keyboard->start();
-        break;
-    case Command::HelpPage:
-        OpenWebPage(4);
-        break;
-    case Command::HomePage:
-        OpenWebPage(1);
-        break;
-    case Command::DonatePage:
-        OpenWebPage(3);
-        break;
-    case Command::Exit:
-        close();
-        break;
+    case Command::SmallDictionary: m_host.changeWindow(*this, false); break;
+    case Command::Export: m_host.openExport(*this); break;
+    case Command::Settings: m_host.openSettings(*this); break;
+    case Command::About: m_host.openAbout(*this); break;
+    case Command::Keyboard: m_keyboard->start(); break;
+    case Command::HelpPage: OpenWebPage(4); break;
+    case Command::HomePage: OpenWebPage(1); break;
+    case Command::DonatePage: OpenWebPage(3); break;
+    case Command::Exit: close(); break;
     case Command::CaptureOn:
     case Command::CaptureToggle:
-    case Command::None:
-        break;
+    case Command::None: break;
     }
 }
 

@@ -9,7 +9,7 @@ using namespace quorvane;
 
 class TestArmCase : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void lowerCase_data();
     void lowerCase();
     void everyByte();
@@ -23,7 +23,8 @@ void TestArmCase::lowerCase_data() {
     QTest::newRow("ayb ben upper") << QByteArray("\xB2\xB4") << QByteArray("\xB3\xB5");
     QTest::newRow("already lower") << QByteArray("\xB3\xB5") << QByteArray("\xB3\xB5");
     QTest::newRow("Latin keeps case") << QByteArray("A") << QByteArray("A");
-    QTest::newRow("no partners") << QByteArray("\xA2\xFE\xFF\xB1\xFD") << QByteArray("\xA2\xFE\xFF\xB1\xFD");
+    QTest::newRow("no partners") << QByteArray("\xA2\xFE\xFF\xB1\xFD")
+                                 << QByteArray("\xA2\xFE\xFF\xB1\xFD");
     QTest::newRow("vo yiwn") << QByteArray("\xE0\xF4") << QByteArray("\xE1\xF5");
     QTest::newRow("last pair") << QByteArray("\xFC") << QByteArray("\xFD");
     QTest::newRow("empty") << QByteArray() << QByteArray();
@@ -47,17 +48,28 @@ void TestArmCase::everyByte() {
 void TestArmCase::order_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("ayb before ben") << "ագ" << "բա";
-    QTest::newRow("tso before vo-yiwn") << "ցանց" << "ուր";
-    QTest::newRow("vo-yiwn before piwr") << "ուր" << "փող";
-    QTest::newRow("vo before vo-yiwn") << "ոտք" << "ուղի";
-    QTest::newRow("vo-yiwn inside a word after tso") << "գց" << "գու";
-    QTest::newRow("keh before ech-yiwn") << "քար" << "և";
-    QTest::newRow("ech-yiwn before oh") << "ևս" << "օր";
-    QTest::newRow("oh before feh") << "օր" << "ֆիլմ";
-    QTest::newRow("shorter first") << "տուն" << "տունը";
-    QTest::newRow("blank before letters") << "ոչ ոք" << "ոչինչ";
-    QTest::newRow("capital files with its lower case") << "Աբովյան" << "ագ";
+    QTest::newRow("ayb before ben") << "ագ"
+                                    << "բա";
+    QTest::newRow("tso before vo-yiwn") << "ցանց"
+                                        << "ուր";
+    QTest::newRow("vo-yiwn before piwr") << "ուր"
+                                         << "փող";
+    QTest::newRow("vo before vo-yiwn") << "ոտք"
+                                       << "ուղի";
+    QTest::newRow("vo-yiwn inside a word after tso") << "գց"
+                                                     << "գու";
+    QTest::newRow("keh before ech-yiwn") << "քար"
+                                         << "և";
+    QTest::newRow("ech-yiwn before oh") << "ևս"
+                                        << "օր";
+    QTest::newRow("oh before feh") << "օր"
+                                   << "ֆիլմ";
+    QTest::newRow("shorter first") << "տուն"
+                                   << "տունը";
+    QTest::newRow("blank before letters") << "ոչ ոք"
+                                          << "ոչինչ";
+    QTest::newRow("capital files with its lower case") << "Աբովյան"
+                                                       << "ագ";
 }
 
 void TestArmCase::order() {

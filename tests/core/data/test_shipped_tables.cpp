@@ -1,8 +1,8 @@
 // The tables built into the program: they load, their start rows fit them, and
 // every headword is found by typing it.
+#include "core/armenian/Arm_Case.h"
 #include "core/data/LoadDataFile.h"
 #include "core/data/WordStore.h"
-#include "core/armenian/Arm_Case.h"
 #include "core/lookup/Lookup.h"
 #include "core/lookup/StartRows.h"
 
@@ -34,13 +34,13 @@ std::vector<std::string> rowsOf(const WordStore& s) {
 
 class TestShippedTables : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void tablesArePairedAndEndWithCrLf();
     void startRowsFitTheTables();
     void everyHeadwordIsFoundFromItsStartRow();
 
-private:
+  private:
     WordStore m_stores[4];
 };
 
@@ -80,7 +80,8 @@ void TestShippedTables::everyHeadwordIsFoundFromItsStartRow() {
     for (int side = 0; side < 2; ++side) {
         const WordStore& heads = m_stores[side * 2];
         const WordStore& means = m_stores[side * 2 + 1];
-        const Direction dir = side == 0 ? Direction::EnglishToArmenian : Direction::ArmenianToEnglish;
+        const Direction dir =
+            side == 0 ? Direction::EnglishToArmenian : Direction::ArmenianToEnglish;
         int notSelf = 0;
         for (int n = 1; n <= heads.rowCount(); ++n) {
             const std::string text(heads.row(n));

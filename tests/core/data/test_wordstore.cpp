@@ -26,7 +26,7 @@ WordStore storeOf(std::initializer_list<std::string_view> rows) {
 
 class TestWordStore : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void load_data();
     void load();
     void rowCapStopsHeadwordTables();
@@ -50,8 +50,8 @@ void TestWordStore::load_data() {
     QTest::newRow("zero bytes after last LF") << QByteArray("a\r\n\0\0\0", 6) << QStringList{"a"};
     QTest::newRow("high bytes kept")
         << QByteArray("\x80\x9F\xA1\xFF\n") << QStringList{QString::fromLatin1("\x80\x9F\xA1\xFF")};
-    QTest::newRow("zero byte inside a row") << QByteArray("a\0b\n", 4)
-                                            << QStringList{QString::fromLatin1("a\0b", 3)};
+    QTest::newRow("zero byte inside a row")
+        << QByteArray("a\0b\n", 4) << QStringList{QString::fromLatin1("a\0b", 3)};
 }
 
 void TestWordStore::load() {
@@ -116,8 +116,8 @@ void TestWordStore::prefix() {
     QFETCH(int, start);
     QFETCH(QByteArray, text);
     QFETCH(int, row);
-    const WordStore s = storeOf({"a", "aback", "abb", "well", "well being", "cummin", "cumber",
-                                 "\xB3\xB5\xB7", ""});
+    const WordStore s = storeOf(
+        {"a", "aback", "abb", "well", "well being", "cummin", "cumber", "\xB3\xB5\xB7", ""});
     QCOMPARE(s.findPrefix(start, text.toStdString()), row);
 }
 

@@ -5,12 +5,12 @@
 
 class TestWordTablesTool : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void buildsSortedTablesWithCrLf();
     void refusesBadSource_data();
     void refusesBadSource();
 
-private:
+  private:
     struct Run {
         int code;
         QString err;
@@ -39,9 +39,9 @@ TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QB
     ranks.write("water\nbank\nshore\n");
     ranks.close();
     QProcess p;
-    p.start(WORDTABLES_TOOL, {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en", "--ranks",
-                              base + "/ranks.txt", "--out",
-                              base + "/out", "--start-rows", base + "/StartRows.cpp"});
+    p.start(WORDTABLES_TOOL,
+            {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en", "--ranks", base + "/ranks.txt",
+             "--out", base + "/out", "--start-rows", base + "/StartRows.cpp"});
     p.waitForFinished();
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), base};
 }
@@ -53,17 +53,19 @@ static QByteArray readFile(const QString& path) {
 }
 
 void TestWordTablesTool::buildsSortedTablesWithCrLf() {
-    const Run r = run("water\tջուր\nbank\tբանկ,ափ (գետի)\nshore\tափ\n",
-                      "ու\tand also\n");
+    const Run r = run("water\tջուր\nbank\tբանկ,ափ (գետի)\nshore\tափ\n", "ու\tand also\n");
     QCOMPARE(r.code, 0);
     QCOMPARE(readFile(r.dir + "/out/EA/101"), QByteArray("bank\r\nshore\r\nwater\r\n"));
     // ArmSCII-8: բանկ = B5 B3 DD CF, ափ = B3 F7
-    QCOMPARE(readFile(r.dir + "/out/EA/102"),
-             QByteArray("\xB5\xB3\xDD\xCF,\xB3\xF7 (\xB7\xBB\xEF\xC7)\r\n\xB3\xF7\r\n\xE7\xE1\xF5\xF1\r\n"));
+    QCOMPARE(
+        readFile(r.dir + "/out/EA/102"),
+        QByteArray(
+            "\xB5\xB3\xDD\xCF,\xB3\xF7 (\xB7\xBB\xEF\xC7)\r\n\xB3\xF7\r\n\xE7\xE1\xF5\xF1\r\n"));
     // derived: ափ (bank is more frequent than shore), բանկ, ջուր; hand-written ու after ջ
     QCOMPARE(readFile(r.dir + "/out/AE/101"),
              QByteArray("\xB3\xF7\r\n\xB5\xB3\xDD\xCF\r\n\xE7\xE1\xF5\xF1\r\n\xE1\xF5\r\n"));
-    QCOMPARE(readFile(r.dir + "/out/AE/102"), QByteArray("bank,shore\r\nbank\r\nwater\r\nand also\r\n"));
+    QCOMPARE(readFile(r.dir + "/out/AE/102"),
+             QByteArray("bank,shore\r\nbank\r\nwater\r\nand also\r\n"));
     QVERIFY(readFile(r.dir + "/StartRows.cpp").contains("shippedStartRows"));
 }
 
@@ -71,18 +73,30 @@ void TestWordTablesTool::refusesBadSource_data() {
     QTest::addColumn<QByteArray>("enHy");
     QTest::addColumn<QByteArray>("hyEn");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no tab") << QByteArray("ok\tլավ\nwater ջուր\n") << QByteArray() << "x.tsv:2: no TAB";
-    QTest::newRow("two tabs") << QByteArray("a\tբ\tգ\n") << QByteArray() << "x.tsv:1: more than one TAB";
-    QTest::newRow("empty headword") << QByteArray("\tջուր\n") << QByteArray() << "x.tsv:1: empty headword";
-    QTest::newRow("empty meaning") << QByteArray("water\t\n") << QByteArray() << "x.tsv:1: empty meaning";
-    QTest::newRow("double comma") << QByteArray("water\tջուր,,ջրային\n") << QByteArray() << "empty meaning";
-    QTest::newRow("blank after comma") << QByteArray("water\tջուր, ջրային\n") << QByteArray() << "blank after a comma";
-    QTest::newRow("duplicate") << QByteArray("a\tբ\nb\tգ\na\tդ\n") << QByteArray() << "x.tsv:3: duplicate headword";
-    QTest::newRow("not ArmSCII-8") << QByteArray("cafe\tսրճարան (café)\n") << QByteArray() << "cannot hold (ArmSCII-8)";
-    QTest::newRow("Cyrillic letter") << QByteArray("yes\tայ\xD0\xBE\n") << QByteArray() << "Latin or Cyrillic letters";
-    QTest::newRow("Latin look-alike") << QByteArray("yes\tաoո\n") << QByteArray() << "Latin or Cyrillic letters";
-    QTest::newRow("Armenian headword mixing scripts") << QByteArray("a\tա\n") << QByteArray("բa\tb\n") << "Latin or Cyrillic letters";
-    QTest::newRow("non-ASCII English meaning") << QByteArray("a\tա\n") << QByteArray("բ\tcat ա\n") << "non-ASCII";
+    QTest::newRow("no tab") << QByteArray("ok\tլավ\nwater ջուր\n") << QByteArray()
+                            << "x.tsv:2: no TAB";
+    QTest::newRow("two tabs") << QByteArray("a\tբ\tգ\n") << QByteArray()
+                              << "x.tsv:1: more than one TAB";
+    QTest::newRow("empty headword")
+        << QByteArray("\tջուր\n") << QByteArray() << "x.tsv:1: empty headword";
+    QTest::newRow("empty meaning")
+        << QByteArray("water\t\n") << QByteArray() << "x.tsv:1: empty meaning";
+    QTest::newRow("double comma") << QByteArray("water\tջուր,,ջրային\n") << QByteArray()
+                                  << "empty meaning";
+    QTest::newRow("blank after comma")
+        << QByteArray("water\tջուր, ջրային\n") << QByteArray() << "blank after a comma";
+    QTest::newRow("duplicate") << QByteArray("a\tբ\nb\tգ\na\tդ\n") << QByteArray()
+                               << "x.tsv:3: duplicate headword";
+    QTest::newRow("not ArmSCII-8")
+        << QByteArray("cafe\tսրճարան (café)\n") << QByteArray() << "cannot hold (ArmSCII-8)";
+    QTest::newRow("Cyrillic letter")
+        << QByteArray("yes\tայ\xD0\xBE\n") << QByteArray() << "Latin or Cyrillic letters";
+    QTest::newRow("Latin look-alike")
+        << QByteArray("yes\tաoո\n") << QByteArray() << "Latin or Cyrillic letters";
+    QTest::newRow("Armenian headword mixing scripts")
+        << QByteArray("a\tա\n") << QByteArray("բa\tb\n") << "Latin or Cyrillic letters";
+    QTest::newRow("non-ASCII English meaning")
+        << QByteArray("a\tա\n") << QByteArray("բ\tcat ա\n") << "non-ASCII";
 }
 
 void TestWordTablesTool::refusesBadSource() {

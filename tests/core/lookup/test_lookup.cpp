@@ -13,15 +13,24 @@ struct Fixture {
     WordStore engHeads, engMeans, armHeads, armMeans;
     StartRowTable rows;
     Fixture() {
-        const std::vector<std::string> eh = {"a", "aback", "abb", "b", "bank", "well", "well being", "zebra", ""};
-        const std::vector<std::string> em = {"\xB4", "\xB5", "x,y,z", "\xB5\xB3", "\xB5\xB3\xDD\xCF,\xB3\xF3", "\xC1\xE1", "", "\xBD"};
+        const std::vector<std::string> eh = {"a",    "aback",      "abb",   "b", "bank",
+                                             "well", "well being", "zebra", ""};
+        const std::vector<std::string> em = {
+            "\xB4",     "\xB5", "x,y,z", "\xB5\xB3", "\xB5\xB3\xDD\xCF,\xB3\xF3",
+            "\xC1\xE1", "",     "\xBD"};
         // ayb, ben, vo, vo+yiwn, tiwn, ech-yiwn; the last row has no meaning row
-        const std::vector<std::string> ah = {"\xB3\xB9", "\xB5\xB3", "\xE1\xF2\xE1\xF5", "\xE1\xF5\xE9", "\xEF\xF5\xDD", "\xA2", "\xFD"};
+        const std::vector<std::string> ah = {"\xB3\xB9",     "\xB5\xB3",     "\xE1\xF2\xE1\xF5",
+                                             "\xE1\xF5\xE9", "\xEF\xF5\xDD", "\xA2",
+                                             "\xFD"};
         const std::vector<std::string> am = {"father,dad", "ba", "uncle", "where", "house", "and"};
-        for (auto& s : eh) engHeads.append(s);
-        for (auto& s : em) engMeans.append(s);
-        for (auto& s : ah) armHeads.append(s);
-        for (auto& s : am) armMeans.append(s);
+        for (auto& s : eh)
+            engHeads.append(s);
+        for (auto& s : em)
+            engMeans.append(s);
+        for (auto& s : ah)
+            armHeads.append(s);
+        for (auto& s : am)
+            armMeans.append(s);
         rows = computeStartRows(eh, ah);
     }
     LookupResult eng(const std::string& t, bool exact = true) {
@@ -36,7 +45,7 @@ struct Fixture {
 
 class TestLookup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startRows();
     void english_data();
     void english();
@@ -54,11 +63,11 @@ void TestLookup::startRows() {
     QCOMPARE(EnglishStartRow(f.rows, "c"), 6); // no c: starts where c would be filed
     QCOMPARE(EnglishStartRow(f.rows, "1"), 1);
     QCOMPARE(EnglishStartRow(f.rows, ""), 1);
-    QCOMPARE(ArmenianStartRow(f.rows, "\xE1"), 3);      // vo
-    QCOMPARE(ArmenianStartRow(f.rows, "\xE1\xF5"), 4);  // vo-yiwn overrides vo
-    QCOMPARE(ArmenianStartRow(f.rows, "\xE0\xF4"), 4);  // the same in capitals
-    QCOMPARE(ArmenianStartRow(f.rows, "\xF5"), 1);      // yiwn alone
-    QCOMPARE(ArmenianStartRow(f.rows, "\xA2"), 6);      // ech-yiwn
+    QCOMPARE(ArmenianStartRow(f.rows, "\xE1"), 3);     // vo
+    QCOMPARE(ArmenianStartRow(f.rows, "\xE1\xF5"), 4); // vo-yiwn overrides vo
+    QCOMPARE(ArmenianStartRow(f.rows, "\xE0\xF4"), 4); // the same in capitals
+    QCOMPARE(ArmenianStartRow(f.rows, "\xF5"), 1);     // yiwn alone
+    QCOMPARE(ArmenianStartRow(f.rows, "\xA2"), 6);     // ech-yiwn
     QCOMPARE(ArmenianStartRow(f.rows, "A"), 1);
 }
 
@@ -94,7 +103,8 @@ void TestLookup::armenian_data() {
     QTest::newRow("lower ayb") << QByteArray("\xB3") << 1 << QByteArray("father\r\ndad");
     QTest::newRow("upper ayb folds") << QByteArray("\xB2") << 1 << QByteArray("father\r\ndad");
     QTest::newRow("vo finds the vo block") << QByteArray("\xE1") << 3 << QByteArray("uncle");
-    QTest::newRow("vo-yiwn finds the u block") << QByteArray("\xE0\xF4") << 4 << QByteArray("where");
+    QTest::newRow("vo-yiwn finds the u block")
+        << QByteArray("\xE0\xF4") << 4 << QByteArray("where");
     QTest::newRow("ech-yiwn") << QByteArray("\xA2") << 6 << QByteArray("and");
     QTest::newRow("row without a meaning row") << QByteArray("\xFD") << 7 << QByteArray();
     QTest::newRow("no match") << QByteArray("\xB3\xB3\xB3") << 0 << QByteArray();

@@ -1,14 +1,14 @@
 // The large window: its controls at load, typing in both search boxes, and
 // browsing the headword lists, on the tables built into the program.
-#include "windows/kit/DesignCanvas.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/kit/KeyboardPanel.h"
+#include "TestWindows.h"
 #include "core/armenian/ArmSciiQt.h"
 #include "core/armenian/Arm_Case.h"
-#include "TestWindows.h"
 #include "core/lookup/StartRows.h"
+#include "windows/app/frmBigSize.h"
 #include "windows/controls/WordListModel.h"
 #include "windows/controls/WordListView.h"
+#include "windows/kit/DesignCanvas.h"
+#include "windows/kit/KeyboardPanel.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +18,7 @@ using namespace quorvane;
 
 class TestBigSize : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void stateAtLoad();
@@ -36,7 +36,7 @@ private slots:
     void arrowKeyReleaseLooksUpTheNextRow();
     void heldKeyRepeatsDoNotLookUp();
 
-private:
+  private:
     void type(QWidget* w, const QString& text);
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;
@@ -72,8 +72,10 @@ void TestBigSize::stateAtLoad() {
     QVERIFY(fresh.controls().Txt_Words->isVisible());
     QVERIFY(fresh.controls().ListViewEnglish->isVisible());
     QVERIFY(fresh.controls().Txt_Means->isVisible());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{fresh.controls().Txt_Words_Arm, fresh.controls().ListView_Arm, fresh.controls().Txt_Means_Arm,
-                                                           fresh.controls().Txt_WordData, fresh.controls().Txt_WordData_Arm})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             fresh.controls().Txt_Words_Arm, fresh.controls().ListView_Arm,
+             fresh.controls().Txt_Means_Arm, fresh.controls().Txt_WordData,
+             fresh.controls().Txt_WordData_Arm})
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
     QCOMPARE(fresh.controls().Txt_Words->geometry(), QRect(197, 68, 311, 24));
     QCOMPARE(fresh.controls().ListViewEnglish->geometry(), QRect(193, 109, 319, 205));
@@ -99,8 +101,9 @@ void TestBigSize::typingEnglishLetterByLetter() {
         if (previous && previous != expected)
             QCOMPARE(c().ListViewEnglish->wordModel()->rowIcon(previous), 1);
         QCOMPARE(c().Txt_WordData->text(), fromArm(heads.row(expected)));
-        QVERIFY(c().ListViewEnglish->visualRect(c().ListViewEnglish->model()->index(expected - 1, 0))
-                    .intersects(c().ListViewEnglish->viewport()->rect()));
+        QVERIFY(
+            c().ListViewEnglish->visualRect(c().ListViewEnglish->model()->index(expected - 1, 0))
+                .intersects(c().ListViewEnglish->viewport()->rect()));
         previous = expected;
     }
     QCOMPARE(c().Txt_WordData->text(), QString("help"));
@@ -166,7 +169,8 @@ void TestBigSize::typingArmenianThroughTheKeyboard() {
     const int row = c().ListView_Arm->selectedRow();
     QVERIFY(row > 0);
     QVERIFY(fromArm(s.ListView_Arm.row(row)).startsWith(word));
-    QCOMPARE(c().Txt_Means_Arm->toPlainText().split('\n').join(','), fromArm(s.ListView_EngMean.row(row)));
+    QCOMPARE(c().Txt_Means_Arm->toPlainText().split('\n').join(','),
+             fromArm(s.ListView_EngMean.row(row)));
     QCOMPARE(int(m_big->LastFoundArmenian), row);
     QCOMPARE(c().ListView_Arm->wordModel()->rowIcon(row), 2);
 }
@@ -216,7 +220,8 @@ void TestBigSize::clickingARowLooksItUp() {
     QVERIFY(QTest::qWaitForWindowExposed(m_big.get()));
     c().Txt_Words->setText("hou");
     const int row = c().ListViewEnglish->selectedRow() + 1;
-    const QRect r = c().ListViewEnglish->visualRect(c().ListViewEnglish->model()->index(row - 1, 0));
+    const QRect r =
+        c().ListViewEnglish->visualRect(c().ListViewEnglish->model()->index(row - 1, 0));
     QTest::mouseClick(c().ListViewEnglish->viewport(), Qt::LeftButton, {}, r.center());
     QCOMPARE(c().Txt_Words->text(), fromArm(m_dict.ListViewEnglish.row(row)));
     QCOMPARE(c().ListViewEnglish->selectedRow(), row);

@@ -1,20 +1,19 @@
 // The large window's full design and its tabs, toolbar, on-screen keyboard
 // and keyboard panel slide. Screenshots go to the build tree.
 #include "FakeServices.h"
+#include "TestWindows.h"
+#include "core/design/Twips.h"
 #include "core/design/WindowDesign.h"
 #include "core/lookup/SlideStep.h"
+#include "core/lookup/StartRows.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/controls/PictureButton.h"
+#include "windows/controls/PictureImage.h"
+#include "windows/controls/WordListView.h"
 #include "windows/kit/DesignBuilder.h"
 #include "windows/kit/DesignCanvas.h"
-#include "windows/controls/PictureImage.h"
-#include "core/design/Twips.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/kit/KeyboardPanel.h"
 #include "windows/kit/KeyboardKeys.h"
-#include "windows/controls/PictureButton.h"
-#include "TestWindows.h"
 #include "windows/kit/KeyboardPanel.h"
-#include "core/lookup/StartRows.h"
-#include "windows/controls/WordListView.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -27,7 +26,7 @@ using namespace quorvane;
 
 class TestBigSizeDesign : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -51,7 +50,7 @@ private slots:
     void toolbarPagesAndLogo();
     void screenshots();
 
-private:
+  private:
     void finishSlide();
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;
@@ -85,10 +84,11 @@ void TestBigSizeDesign::visibleAtLoad() {
     for (QWidget* w : c().client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w->isVisible() && !w->objectName().startsWith("lbl_Key"))
             visible << w->objectName();
-    const QSet<QString> expected = {"Txt_Words", "ListViewEnglish", "Txt_Means", "Cmd_Tab(1)",
-                                    "Cmd_TabSelected(0)", "Cmd_Toolbar(0)", "Cmd_Toolbar(1)",
-                                    "Cmd_Toolbar(2)", "Cmd_Toolbar(3)", "Cmd_Toolbar(4)",
-                                    "Cmd_Toolbar(5)", "Cmd_Toolbar(7)", "IMG_ReadWord_Over"};
+    const QSet<QString> expected = {"Txt_Words",        "ListViewEnglish",    "Txt_Means",
+                                    "Cmd_Tab(1)",       "Cmd_TabSelected(0)", "Cmd_Toolbar(0)",
+                                    "Cmd_Toolbar(1)",   "Cmd_Toolbar(2)",     "Cmd_Toolbar(3)",
+                                    "Cmd_Toolbar(4)",   "Cmd_Toolbar(5)",     "Cmd_Toolbar(7)",
+                                    "IMG_ReadWord_Over"};
     QCOMPARE(visible, expected);
     // the capture image is covered by the Import Word button
     QCOMPARE(c().captureImage->geometry(), c().Cmd_Toolbar[2]->geometry());
@@ -145,8 +145,10 @@ void TestBigSizeDesign::picturesAndNames() {
     QCOMPARE(c().Cmd_Toolbar[7]->toolTip(), QStringLiteral(QUORVANE_HOME_PAGE));
     // tabs and the keyboard button: one picture for hover and pressed
     QCOMPARE(c().Cmd_Tab[0]->pictureHover().toImage(), c().Cmd_Tab[0]->pictureDown().toImage());
-    QCOMPARE(c().Cmd_Toolbar[6]->pictureHover().toImage(), c().Cmd_Toolbar[6]->pictureDown().toImage());
-    QVERIFY(c().Cmd_Toolbar[0]->pictureHover().toImage() != c().Cmd_Toolbar[0]->pictureDown().toImage());
+    QCOMPARE(c().Cmd_Toolbar[6]->pictureHover().toImage(),
+             c().Cmd_Toolbar[6]->pictureDown().toImage());
+    QVERIFY(c().Cmd_Toolbar[0]->pictureHover().toImage() !=
+            c().Cmd_Toolbar[0]->pictureDown().toImage());
     QCOMPARE(c().lbl_Key[22]->accessibleName(), QString::fromUtf8("ա"));
     QCOMPARE(c().lbl_Key[22]->cursor().shape(), Qt::BitmapCursor);
 }
@@ -159,21 +161,22 @@ void TestBigSizeDesign::menuBar() {
     QStringList dic;
     for (QAction* a : c().menus.value("mnuDics")->actions())
         dic << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(dic, (QStringList{"Small Dictionary", "-", "Export Word...", "Import Word...", "S&etting",
-                               "-", "&Exit"}));
+    QCOMPARE(dic, (QStringList{"Small Dictionary", "-", "Export Word...", "Import Word...",
+                               "S&etting", "-", "&Exit"}));
     QCOMPARE(c().menuItem("mnuDic", 7)->shortcut(), QKeySequence("Ctrl+E"));
     QVERIFY(c().menuItem("mnuDic", 4)->isCheckable() && !c().menuItem("mnuDic", 4)->isChecked());
     QStringList help;
     for (QAction* a : c().menus.value("mnuHelps")->actions())
         if (a->isVisible())
             help << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(help, (QStringList{"&Check for Updates", "&Visit Homepage", "&Other Products...", "-", "About..."}));
+    QCOMPARE(help, (QStringList{"&Check for Updates", "&Visit Homepage", "&Other Products...", "-",
+                                "About..."}));
     c().menuItem("mnuHelp", 6)->trigger();
     c().menuItem("mnuHelp", 7)->trigger();
     c().menuItem("mnuHelp", 5)->trigger();
     c().menuItem("mnuDonate")->trigger();
-    QCOMPARE(m_fake->opened, (QStringList{QUORVANE_HOME_PAGE, QUORVANE_HOME_PAGE, QUORVANE_PRODUCT_PAGE,
-                                          QUORVANE_DONATE_PAGE}));
+    QCOMPARE(m_fake->opened, (QStringList{QUORVANE_HOME_PAGE, QUORVANE_HOME_PAGE,
+                                          QUORVANE_PRODUCT_PAGE, QUORVANE_DONATE_PAGE}));
 }
 
 void TestBigSizeDesign::tabsSwitchDirection() {
@@ -184,11 +187,13 @@ void TestBigSizeDesign::tabsSwitchDirection() {
     QVERIFY(c().Cmd_TabSelected[1]->isVisible() && c().Cmd_TabSelected[0]->isHidden());
     QVERIFY(c().Txt_Words_Arm->isVisible() && c().ListView_Arm->isVisible() &&
             c().Txt_Means_Arm->isVisible());
-    QVERIFY(c().Txt_Words->isHidden() && c().ListViewEnglish->isHidden() && c().Txt_Means->isHidden());
+    QVERIFY(c().Txt_Words->isHidden() && c().ListViewEnglish->isHidden() &&
+            c().Txt_Means->isHidden());
     QVERIFY(c().Cmd_Toolbar[6]->isVisible());
     QCOMPARE(c().client->widthTwips("Shape_Txt_Words"), 4215);
     QCOMPARE(QApplication::focusWidget(), c().Txt_Words_Arm);
-    QVERIFY(!m_big->keyboard().KeyboardShown && !m_big->keyboard().Timer_Resize.isActive()); // the panel is not opened
+    QVERIFY(!m_big->keyboard().KeyboardShown &&
+            !m_big->keyboard().Timer_Resize.isActive()); // the panel is not opened
 
     QTest::mouseClick(c().Cmd_Tab[0], Qt::LeftButton);
     QVERIFY(m_big->englishToArmenian());
@@ -217,9 +222,10 @@ void TestBigSizeDesign::keyboardKeys_data() {
     QTest::newRow("ligature") << "" << QList<int>{2} << QString::fromUtf8("և");
     QTest::newRow("space") << QString::fromUtf8("ա") << QList<int>{39} << QString::fromUtf8("ա ");
     QTest::newRow("back on empty") << "" << QList<int>{40} << "";
-    QTest::newRow("back on two") << QString::fromUtf8("աբ") << QList<int>{40} << QString::fromUtf8("ա");
-    QTest::newRow("back removes a whole emoji") << QString::fromUtf8("ա\xF0\x9F\x98\x80") << QList<int>{40}
-                                                << QString::fromUtf8("ա");
+    QTest::newRow("back on two") << QString::fromUtf8("աբ") << QList<int>{40}
+                                 << QString::fromUtf8("ա");
+    QTest::newRow("back removes a whole emoji")
+        << QString::fromUtf8("ա\xF0\x9F\x98\x80") << QList<int>{40} << QString::fromUtf8("ա");
     QTest::newRow("feh and keh") << "" << QList<int>{0, 35} << QString::fromUtf8("ֆք");
 }
 
@@ -268,13 +274,15 @@ void TestBigSizeDesign::keyLabelClickAnywhereInItsRectangle() {
 }
 
 void TestBigSizeDesign::slideStepsAndEnds() {
-    struct Row { int h; bool shown; SlideStep want; };
+    struct Row {
+        int h;
+        bool shown;
+        SlideStep want;
+    };
     const Row rows[] = {
-        {7260, false, {7360, false, false}},
-        {9760, false, {9855, true, true}},   // last step clamped
-        {9855, true, {9755, false, true}},
-        {7360, true, {7260, true, false}},
-        {7300, true, {7260, true, false}},   // from an odd height, still exact
+        {7260, false, {7360, false, false}}, {9760, false, {9855, true, true}}, // last step clamped
+        {9855, true, {9755, false, true}},   {7360, true, {7260, true, false}},
+        {7300, true, {7260, true, false}}, // from an odd height, still exact
     };
     for (const Row& r : rows) {
         const SlideStep s = slideStep(r.h, r.shown, 7260, 9855);
@@ -309,7 +317,7 @@ void TestBigSizeDesign::secondStartDuringSlideChangesNothing() {
     m_big->Cmd_Tab_Click(1);
     m_big->Cmd_Toolbar_Click(6);
     m_big->keyboard().tick();
-    m_big->Cmd_Toolbar_Click(6); // still opening
+    m_big->Cmd_Toolbar_Click(6);                       // still opening
     QTest::mouseClick(c().Cmd_Tab[0], Qt::LeftButton); // tab click during the slide
     finishSlide();
     QVERIFY(m_big->keyboard().KeyboardShown); // the slide went on to its end

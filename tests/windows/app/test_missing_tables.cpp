@@ -2,10 +2,10 @@
 // showing the dictionary. This test links no tables.
 #include "FakeServices.h"
 #include "TestWindows.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/app/frmSplash.h"
 #include "core/data/LoadAllTables.h"
 #include "core/lookup/StartRows.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/app/frmSplash.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -14,7 +14,7 @@ using namespace quorvane;
 
 class TestMissingTables : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void missingTableEndsTheProgram();
 };
 
@@ -34,7 +34,9 @@ void TestMissingTables::missingTableEndsTheProgram() {
         code = e.code;
     }
     QCOMPARE(code, 1);
-    QCOMPARE(fake.boxes, QStringList{"Error|Error Code: 7001   The word table EA/101 is missing from the program"});
+    QCOMPARE(
+        fake.boxes,
+        QStringList{"Error|Error Code: 7001   The word table EA/101 is missing from the program"});
     QVERIFY(!big.isVisible());
     QVERIFY(fake.pauses.isEmpty());
     QCOMPARE(splash.lbl_Load->text(), QString("15%   Loading ..."));

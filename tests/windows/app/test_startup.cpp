@@ -1,12 +1,12 @@
 // Start-up and shutdown: the command-line rule, the splash's loading captions,
 // the hand-over to the large window, and closing it.
 #include "FakeServices.h"
+#include "core/lookup/StartRows.h"
 #include "windows/app/Application.h"
 #include "windows/app/CommandLine.h"
 #include "windows/app/frmBigSize.h"
-#include "windows/kit/KeyboardPanel.h"
 #include "windows/app/frmSplash.h"
-#include "core/lookup/StartRows.h"
+#include "windows/kit/KeyboardPanel.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -18,16 +18,17 @@ namespace {
 
 // Records the caption each time the label is painted.
 class PaintRecorder : public QObject {
-public:
+  public:
     explicit PaintRecorder(QLabel* label) : m_label(label) { label->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && (captions.isEmpty() || captions.last() != m_label->text()))
+        if (e->type() == QEvent::Paint &&
+            (captions.isEmpty() || captions.last() != m_label->text()))
             captions << m_label->text();
         return false;
     }
     QStringList captions;
 
-private:
+  private:
     QLabel* m_label;
 };
 
@@ -35,7 +36,7 @@ private:
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void commandLineRule_data();
     void commandLineRule();
     void homepageOpensPageOneAndEnds();
@@ -105,8 +106,8 @@ void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {
     QTRY_VERIFY(app.bigSize() != nullptr); // built while the splash waits
     QVERIFY(!app.bigSize()->isVisible());
     QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
-    QCOMPARE(rec.captions, (QStringList{"15%   Loading ...", "40%   Loading ...", "75%   Loading ...",
-                                        "100%   Loading ..."}));
+    QCOMPARE(rec.captions, (QStringList{"15%   Loading ...", "40%   Loading ...",
+                                        "75%   Loading ...", "100%   Loading ..."}));
     QCOMPARE(fake.pauses, QList<int>{1000});
     QVERIFY(!bigShownDuringPause);
     QVERIFY(!splash->isVisible());
