@@ -24,7 +24,7 @@ namespace {
 // Does the real probe's work each tick, then reports the button as under the
 // cursor so the poll keeps running with no mouse.
 class AlwaysOver final : public CursorProbe {
-  public:
+public:
     QWidget* button = nullptr;
     QWidget* widgetAtCursor() const override {
         found = QApplication::widgetAt(QCursor::pos());

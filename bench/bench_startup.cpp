@@ -34,7 +34,7 @@ long rssKb() {
 }
 
 class TimedPause : public ProcessControl {
-  public:
+public:
     [[noreturn]] void exitNow(int code) override { std::_Exit(code); }
     void pause(int ms) override {
         QElapsedTimer t;

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
 #include <QThread>
 #include <QUrl>
 
@@ -12,14 +13,20 @@ namespace quorvane {
 namespace {
 
 class DesktopUrlOpener final : public UrlOpener {
-  public:
+public:
     bool openUrl(const QString& address) override {
-        return QDesktopServices::openUrl(QUrl(withScheme(address), QUrl::StrictMode));
+        const QUrl url(withScheme(address), QUrl::StrictMode);
+        if (QDesktopServices::openUrl(url))
+            return true;
+        // without a desktop session (no display) Qt has no handler: ask xdg-open
+        // directly, the address as one argument, no shell between
+        return url.isValid() &&
+               QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
     }
 };
 
 class QtMessageBoxes final : public MessageBoxes {
-  public:
+public:
     void critical(QWidget* parent, const QString& title, const QString& text) override {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
         box.exec();
@@ -27,7 +34,7 @@ class QtMessageBoxes final : public MessageBoxes {
 };
 
 class RealProcessControl final : public ProcessControl {
-  public:
+public:
     [[noreturn]] void exitNow(int code) override {
         // at once: no window is closed and nothing is saved on this path
         std::fflush(nullptr);

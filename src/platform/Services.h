@@ -9,14 +9,14 @@ namespace quorvane {
 
 // Opens a web address or a file with the desktop's associated program.
 class UrlOpener {
-  public:
+public:
     virtual ~UrlOpener() = default;
     virtual bool openUrl(const QString& address) = 0;
 };
 
 // Modal message boxes.
 class MessageBoxes {
-  public:
+public:
     virtual ~MessageBoxes() = default;
     // A critical-error box with one OK button; returns when the user closes it.
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -24,7 +24,7 @@ class MessageBoxes {
 
 // Ending the process and pausing the user-interface thread.
 class ProcessControl {
-  public:
+public:
     virtual ~ProcessControl() = default;
     [[noreturn]] virtual void exitNow(int code) = 0;
     virtual void pause(int milliseconds) = 0;

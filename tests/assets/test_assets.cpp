@@ -78,7 +78,7 @@ std::vector<Expected> expectedPictures() {
 class TestAssets : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void pictureSizes_data();
     void pictureSizes();
     void resourcesHoldExactlyTheListedPictures();

@@ -13,7 +13,7 @@ struct ProcessEnded {
 class FakeServices : public quorvane::UrlOpener,
                      public quorvane::MessageBoxes,
                      public quorvane::ProcessControl {
-  public:
+public:
     FakeServices() : m_saved(quorvane::services()) {
         quorvane::services() = quorvane::Services{this, this, this};
     }
@@ -38,6 +38,6 @@ class FakeServices : public quorvane::UrlOpener,
     QList<int> pauses;
     std::function<void()> onPause;
 
-  private:
+private:
     quorvane::Services m_saved;
 };

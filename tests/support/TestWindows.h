@@ -16,7 +16,7 @@ inline void loadShippedTables(quorvane::Dictionary& d) {
 }
 
 class TestHost : public quorvane::WindowHost {
-  public:
+public:
     void changeWindow(quorvane::DictionaryWindow&, bool full) override {
         calls << (full ? "changeWindow" : "changeWindowShort");
     }

@@ -11,7 +11,7 @@ namespace quorvane::art {
 
 // Writes OUTDIR/images/NAME and OUTDIR/sounds/NAME and remembers what it wrote.
 class Output {
-  public:
+public:
     explicit Output(QString dir);
     void image(const QString& name, const QImage& img);
     void sound(const QString& name, const QByteArray& wav);
@@ -19,7 +19,7 @@ class Output {
     bool ok() const { return ok_; }
     const QStringList& images() const { return images_; }
 
-  private:
+private:
     QString dir_;
     QStringList images_;
     bool ok_ = true;

@@ -9,7 +9,7 @@ class Dictionary;
 // Where the loading shows its progress, and where a table that cannot be
 // loaded is reported.
 class LoadProgress {
-  public:
+public:
     virtual ~LoadProgress() = default;
     // The caption of the next step; it must reach the screen before the step runs.
     virtual void caption(const std::string& text) = 0;

@@ -8,7 +8,7 @@
 namespace quorvane {
 
 class WordStore {
-  public:
+public:
     WordStore();
 
     // Appends a row; throws std::length_error when the store cannot take it.
@@ -33,7 +33,7 @@ class WordStore {
     // Room for about `textBytes` more bytes of rows, so loading does not reallocate.
     void reserve(std::size_t textBytes);
 
-  private:
+private:
     std::string m_text;                 // all rows back to back
     std::vector<std::uint32_t> m_ends;  // m_ends[n] = end of row n; m_ends[0] = 0
     std::vector<unsigned char> m_first; // first byte of each row, Latin folded; 0 when empty

@@ -28,7 +28,7 @@ struct LookupOutcome {
 };
 
 class Dictionary {
-  public:
+public:
     explicit Dictionary(const StartRowTable& startRows);
 
     // Row N of a headword store pairs with row N of its meaning store.
@@ -44,7 +44,7 @@ class Dictionary {
     // The lookup run on every change of a search box's text.
     LookupOutcome lookUp(Direction dir, const ArmText& text, const LookupTarget& target) const;
 
-  private:
+private:
     const StartRowTable& m_startRows;
 };
 

@@ -5,7 +5,7 @@
 namespace quorvane {
 
 class HeadwordList {
-  public:
+public:
     virtual ~HeadwordList() = default;
     // Row numbers are 1-based; 0 when no row is selected.
     virtual int selectedRow() const = 0;

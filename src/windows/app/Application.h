@@ -17,7 +17,7 @@ struct StartRowTable;
 
 class Application : public QObject, public WindowHost {
     Q_OBJECT
-  public:
+public:
     explicit Application(const StartRowTable& startRows);
     ~Application() override;
 
@@ -40,12 +40,12 @@ class Application : public QObject, public WindowHost {
     void showCaptureNotice(DictionaryWindow& from) override;
     void windowClosed(DictionaryWindow& window) override;
 
-  signals:
+signals:
     // A dictionary window was closed: the settings are saved now, before
     // anything is released.
     void shutDown();
 
-  private:
+private:
     void createWindows();
     void loadTables();
 

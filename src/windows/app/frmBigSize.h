@@ -7,7 +7,7 @@ namespace quorvane {
 
 class frmBigSize : public DictionaryWindow {
     Q_OBJECT
-  public:
+public:
     frmBigSize(Dictionary& dictionary, WindowHost& host, QWidget* parent = nullptr);
 
     // Call once the dictionary's stores are filled, before the window is shown.
@@ -28,10 +28,10 @@ class frmBigSize : public DictionaryWindow {
     void ListViewEnglish_Click();
     void ListView_Arm_Click();
 
-  protected:
+protected:
     void changeEvent(QEvent* e) override;
 
-  private:
+private:
     void Form_Activate();
     void Timer_HideSplash_Timer();
 

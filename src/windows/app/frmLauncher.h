@@ -6,7 +6,7 @@ namespace quorvane {
 
 class frmLauncher : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit frmLauncher(QWidget* parent = nullptr);
 };
 

@@ -13,7 +13,7 @@ namespace quorvane {
 
 class frmSplash : public QWidget, public LoadProgress {
     Q_OBJECT
-  public:
+public:
     explicit frmSplash(QWidget* parent = nullptr);
 
     QLabel* lblVersion;
@@ -26,16 +26,16 @@ class frmSplash : public QWidget, public LoadProgress {
     void caption(const std::string& text) override;
     void failed(int number, const std::string& description) override;
 
-  signals:
+signals:
     // Timer1 fired: the loading runs now (once).
     void loadRequested();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-  private:
+private:
     QPixmap m_picture;
 };
 

@@ -6,7 +6,7 @@ class QWidget;
 namespace quorvane {
 
 class CursorProbe {
-  public:
+public:
     virtual ~CursorProbe();
 
     // The widget under the screen cursor; null when none of this program's is.

@@ -31,7 +31,7 @@ class PictureButton : public QWidget {
     Q_PROPERTY(QPixmap PictureHover READ pictureHover WRITE setPictureHover)
     Q_PROPERTY(QPixmap PictureDown READ pictureDown WRITE setPictureDown)
 
-  public:
+public:
     enum State : short { Normal = 0, Hover = 1, Down = 2 };
 
     // 1 ms would keep a core busy. Each tick asks the X server where the cursor
@@ -65,11 +65,11 @@ class PictureButton : public QWidget {
 
     QSize sizeHint() const override;
 
-  public slots:
+public slots:
     // Raises Click as a click with the mouse would; for assistive technology.
     void performClick();
 
-  signals:
+signals:
     void Click();
     void DblClick();
     void MouseMove(short& Button, short& Shift, float& X, float& Y);
@@ -81,7 +81,7 @@ class PictureButton : public QWidget {
     // or "PictureDown".
     void propertyChanged(const QString& name);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -89,7 +89,7 @@ class PictureButton : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void ShowState();
     void pollTick();
     void pressed(QMouseEvent* event, bool secondOfDouble);

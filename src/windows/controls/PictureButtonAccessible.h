@@ -8,7 +8,7 @@ namespace quorvane {
 class PictureButton;
 
 class PictureButtonAccessible final : public QAccessibleWidget {
-  public:
+public:
     explicit PictureButtonAccessible(PictureButton* button);
 
     QStringList actionNames() const override;

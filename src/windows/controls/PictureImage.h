@@ -8,17 +8,17 @@ namespace quorvane {
 
 class PictureImage : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit PictureImage(const QPixmap& picture, QWidget* parent = nullptr);
 
-  signals:
+signals:
     void MouseDown(int button);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
-  private:
+private:
     QPixmap m_picture;
 };
 

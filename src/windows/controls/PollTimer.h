@@ -7,7 +7,7 @@ namespace quorvane {
 
 class PollTimer : public QObject {
     Q_OBJECT
-  public:
+public:
     using QObject::QObject;
     ~PollTimer() override;
 
@@ -15,7 +15,7 @@ class PollTimer : public QObject {
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
 
-  signals:
+signals:
     void timeout();
 };
 

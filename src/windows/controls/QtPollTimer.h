@@ -8,7 +8,7 @@ namespace quorvane {
 
 class QtPollTimer final : public PollTimer {
     Q_OBJECT
-  public:
+public:
     explicit QtPollTimer(int intervalMs, QObject* parent = nullptr);
 
     void start() override { m_timer.start(); }
@@ -16,7 +16,7 @@ class QtPollTimer final : public PollTimer {
     bool isActive() const override { return m_timer.isActive(); }
     int interval() const { return m_timer.interval(); }
 
-  private:
+private:
     QTimer m_timer;
 };
 

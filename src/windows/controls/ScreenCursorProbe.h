@@ -5,7 +5,7 @@
 namespace quorvane {
 
 class ScreenCursorProbe final : public CursorProbe {
-  public:
+public:
     QWidget* widgetAtCursor() const override;
 };
 

@@ -10,7 +10,7 @@ class WordStore;
 
 class WordListModel : public QAbstractListModel {
     Q_OBJECT
-  public:
+public:
     explicit WordListModel(const WordStore& store, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,10 +29,10 @@ class WordListModel : public QAbstractListModel {
     // The two pictures of ImageList2 (index 1 and 2).
     static QIcon imageListIcon(int index);
 
-  signals:
+signals:
     void rowIconChanged(int row);
 
-  private:
+private:
     const WordStore& m_store;
     QSet<int> m_found;
     QIcon m_plain, m_mark;

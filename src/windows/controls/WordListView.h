@@ -11,7 +11,7 @@ class WordListModel;
 
 class WordListView : public QListView, public HeadwordList {
     Q_OBJECT
-  public:
+public:
     explicit WordListView(WordListModel* model, QWidget* parent = nullptr);
 
     WordListModel* wordModel() const { return m_model; }
@@ -24,15 +24,15 @@ class WordListView : public QListView, public HeadwordList {
     // The text a row shows.
     QString rowText(int row) const;
 
-  signals:
+signals:
     void listClicked();
     void keyReleased();
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
-  private:
+private:
     WordListModel* m_model;
 };
 

@@ -14,7 +14,7 @@ namespace quorvane {
 
 class DesignCanvas : public QWidget {
     Q_OBJECT
-  public:
+public:
     // `elements` top first, as a design lists its stacking order.
     DesignCanvas(std::span<const DrawnElement> elements, QWidget* parent = nullptr);
 
@@ -27,11 +27,11 @@ class DesignCanvas : public QWidget {
     // The frames that take an appearance colour, top first.
     QStringList elementsOf(Appearance appearance) const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-  private:
+private:
     void paintElements(QPainter& p, const QRect& area);
     struct Element {
         DrawnElement design;

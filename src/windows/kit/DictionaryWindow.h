@@ -19,7 +19,7 @@ class WindowHost;
 
 class DictionaryWindow : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     DictionaryWindow(const WindowDesign& design, Dictionary& dictionary, WindowHost& host,
                      QWidget* parent = nullptr);
     ~DictionaryWindow() override;
@@ -51,11 +51,11 @@ class DictionaryWindow : public QMainWindow {
     // Both search boxes emptied, English first; each runs its lookup.
     void clearSearchBoxes();
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-  private:
+private:
     void buildMenu();
     void setDirection(Direction dir);
 

@@ -10,17 +10,17 @@ namespace quorvane {
 // A transparent key label lying over one key of the keyboard picture.
 class KeyLabel : public QWidget {
     Q_OBJECT
-  public:
+public:
     KeyLabel(int index, QWidget* parent);
     int index() const { return m_index; }
 
-  signals:
+signals:
     void Click(int index);
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-  private:
+private:
     int m_index;
 };
 

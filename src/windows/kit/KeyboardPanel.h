@@ -18,7 +18,7 @@ class KeyLabel;
 
 class KeyboardPanel : public QObject {
     Q_OBJECT
-  public:
+public:
     // About 16 ms a step: a 26-step slide takes some 0.4 s, a visible animation.
     static constexpr int kTickMs = 16;
 
@@ -35,10 +35,10 @@ class KeyboardPanel : public QObject {
     int heightTwips() const { return m_height; }
     const std::array<KeyLabel*, 41>& keys() const { return m_keys; }
 
-  signals:
+signals:
     void heightChanged(int twips);
 
-  private:
+private:
     void applyHeight();
 
     QWidget* m_window;

@@ -7,7 +7,7 @@ namespace quorvane {
 class DictionaryWindow;
 
 class WindowHost {
-  public:
+public:
     virtual ~WindowHost() = default;
     // Show the other dictionary window and hide `from`. The full change empties
     // the other window's search boxes first; the short one only swaps them.

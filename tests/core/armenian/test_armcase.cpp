@@ -9,7 +9,7 @@ using namespace quorvane;
 
 class TestArmCase : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void lowerCase_data();
     void lowerCase();
     void everyByte();

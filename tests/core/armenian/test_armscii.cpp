@@ -9,7 +9,7 @@ using namespace quorvane;
 
 class TestArmScii : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void matchesIconvForEveryByte();
     void unicodeToArm_data();
     void unicodeToArm();

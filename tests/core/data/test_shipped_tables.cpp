@@ -34,13 +34,13 @@ std::vector<std::string> rowsOf(const WordStore& s) {
 
 class TestShippedTables : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase();
     void tablesArePairedAndEndWithCrLf();
     void startRowsFitTheTables();
     void everyHeadwordIsFoundFromItsStartRow();
 
-  private:
+private:
     WordStore m_stores[4];
 };
 

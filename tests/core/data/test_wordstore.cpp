@@ -26,7 +26,7 @@ WordStore storeOf(std::initializer_list<std::string_view> rows) {
 
 class TestWordStore : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void load_data();
     void load();
     void rowCapStopsHeadwordTables();

@@ -5,12 +5,12 @@
 
 class TestWordTablesTool : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void buildsSortedTablesWithCrLf();
     void refusesBadSource_data();
     void refusesBadSource();
 
-  private:
+private:
     struct Run {
         int code;
         QString err;

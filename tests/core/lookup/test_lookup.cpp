@@ -45,7 +45,7 @@ struct Fixture {
 
 class TestLookup : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void startRows();
     void english_data();
     void english();

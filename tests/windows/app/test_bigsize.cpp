@@ -18,7 +18,7 @@ using namespace quorvane;
 
 class TestBigSize : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase();
     void init();
     void stateAtLoad();
@@ -36,7 +36,7 @@ class TestBigSize : public QObject {
     void arrowKeyReleaseLooksUpTheNextRow();
     void heldKeyRepeatsDoNotLookUp();
 
-  private:
+private:
     void type(QWidget* w, const QString& text);
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;

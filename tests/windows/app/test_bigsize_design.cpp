@@ -26,7 +26,7 @@ using namespace quorvane;
 
 class TestBigSizeDesign : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -50,7 +50,7 @@ class TestBigSizeDesign : public QObject {
     void toolbarPagesAndLogo();
     void screenshots();
 
-  private:
+private:
     void finishSlide();
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;

@@ -14,7 +14,7 @@ using namespace quorvane;
 
 class TestMissingTables : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void missingTableEndsTheProgram();
 };
 

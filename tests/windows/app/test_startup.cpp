@@ -18,7 +18,7 @@ namespace {
 
 // Records the caption each time the label is painted.
 class PaintRecorder : public QObject {
-  public:
+public:
     explicit PaintRecorder(QLabel* label) : m_label(label) { label->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint &&
@@ -28,7 +28,7 @@ class PaintRecorder : public QObject {
     }
     QStringList captions;
 
-  private:
+private:
     QLabel* m_label;
 };
 
@@ -36,7 +36,7 @@ class PaintRecorder : public QObject {
 
 class TestStartup : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void commandLineRule_data();
     void commandLineRule();
     void homepageOpensPageOneAndEnds();
@@ -45,6 +45,7 @@ class TestStartup : public QObject {
     void loadingShowsCaptionsThenTheLargeWindow();
     void activatingTheLargeWindowHidesTheSplash();
     void closingTheLargeWindowEndsTheRun();
+    void splashTextsFitTheirLabels();
 };
 
 void TestStartup::commandLineRule_data() {
@@ -78,14 +79,28 @@ void TestStartup::homepageOpensPageOneAndEnds() {
 
 void TestStartup::processExitCodes_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("homepage") << QStringList{"homepage"};
-    QTest::newRow("other") << QStringList{"other"};
-    QTest::newRow("Qt option is not an argument") << QStringList{"-platform", "offscreen", "x"};
+    QTest::addColumn<bool>("display"); // false: neither a display nor a chosen platform
+    QTest::newRow("homepage") << QStringList{"homepage"} << true;
+    QTest::newRow("other") << QStringList{"other"} << true;
+    QTest::newRow("Qt option is not an argument")
+        << QStringList{"-platform", "offscreen", "x"} << true;
+    QTest::newRow("other, no display") << QStringList{"other"} << false;
+    QTest::newRow("homepage, no display") << QStringList{"homepage"} << false;
+    QTest::newRow("empty argument, no display") << QStringList{""} << false;
 }
 
 void TestStartup::processExitCodes() {
     QFETCH(QStringList, args);
+    QFETCH(bool, display);
     QProcess p;
+    if (!display) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("PATH", "/nonexistent"); // no browser may start from a test
+        p.setProcessEnvironment(env);
+    }
     p.start(QUORVANE_BINARY, args);
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -141,6 +156,14 @@ void TestStartup::closingTheLargeWindowEndsTheRun() {
     QCOMPARE(shut.count(), 1);
     QVERIFY(app.splash() == nullptr);
     QVERIFY(app.launcher() == nullptr);
+}
+
+void TestStartup::splashTextsFitTheirLabels() {
+    frmSplash splash;
+    splash.Timer1.stop();
+    for (QLabel* l : {splash.lblVersion, splash.lblNotice, splash.lbl_Load})
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
+                 qPrintable(l->objectName() + ": " + l->text()));
 }
 
 QTEST_MAIN(TestStartup)

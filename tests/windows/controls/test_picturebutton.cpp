@@ -16,13 +16,13 @@ namespace {
 // The screen cursor is a position set by the test; the widget there is found
 // the way the real probe finds it, so covering and hiding behave as on screen.
 class FakeCursor final : public CursorProbe {
-  public:
+public:
     QPoint pos{-5000, -5000};
     QWidget* widgetAtCursor() const override { return QApplication::widgetAt(pos); }
 };
 
 class ManualTimer final : public PollTimer {
-  public:
+public:
     void start() override { m_active = true; }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
@@ -31,7 +31,7 @@ class ManualTimer final : public PollTimer {
             emit timeout();
     }
 
-  private:
+private:
     bool m_active = false;
 };
 
@@ -123,7 +123,7 @@ struct Rig {
 
 class TestPictureButton : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void startsAtRest();
     void enterAndLeave();
     void neighbourButtonsPollEachTheirOwn();
