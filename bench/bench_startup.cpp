@@ -1,9 +1,9 @@
 // Start-up time and memory of the dictionary against a bare Qt program that
-// shows one window with an empty list, both started as fresh processes in
-// turn. The loader's 1000 ms pause is measured apart and left out. The
-// splash's 100 ms step timer is a fixed wait of the design: the dictionary is
-// also started with that timer firing at once ("nostep"), to show what the
-// program's own work costs.
+// shows one window with a line edit, a 20,000-row list and a text box, all
+// drawing text, both started as fresh processes in turn. The splash waits
+// twice by design: its 100 ms step timer, which the measured run fires at once
+// ("nostep"), and the loader's 1000 ms pause, which is measured apart and
+// left out. The plain start with both waits is reported too.
 //   bench_startup [runs]
 #include "BenchStats.h"
 #include "core/lookup/StartRows.h"
@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QStringListModel>
 #include <QThread>
 #include <QTimer>
 
@@ -62,10 +65,22 @@ void reportWhenShown(QWidget* w, double pausedMs) {
 int child(int argc, char** argv, bool bare, bool noStep) {
     QApplication app(argc, argv);
     if (bare) {
-        QListView list;
-        list.resize(534, 432);
-        list.show();
-        reportWhenShown(&list, 0);
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        edit->setGeometry(197, 68, 311, 24);
+        QStringList rows;
+        for (int i = 0; i < 20000; ++i)
+            rows << QStringLiteral("headword %1").arg(i);
+        auto* list = new QListView(&window);
+        list->setUniformItemSizes(true);
+        list->setModel(new QStringListModel(rows, list));
+        list->setGeometry(193, 109, 319, 205);
+        auto* text = new QPlainTextEdit(QStringLiteral("meaning\nanother meaning"), &window);
+        text->setGeometry(195, 332, 317, 72);
+        window.resize(534, 432);
+        window.show();
+        edit->setFocus();
+        reportWhenShown(&window, 0);
         return QApplication::exec();
     }
     static TimedPause pause;
@@ -129,16 +144,15 @@ int main(int argc, char** argv) {
         dictRss = std::max(dictRss, d.rss);
     }
     const double mb = percentile(bare, 50), md = percentile(dict, 50);
-    std::printf("bare Qt window shown:      median %7.1f ms\n", mb);
-    std::printf("Quorvane shown (no pause): median %7.1f ms  (pause itself %.1f ms)\n", md,
-                percentile(paused, 50));
     const double mn = percentile(dictNoStep, 50);
-    std::printf("Quorvane, step timer firing at once: median %7.1f ms\n", mn);
-    std::printf("ratio without the 1000 ms pause:                      %.2f\n", md / mb);
-    std::printf("ratio without the pause, step timer firing at once:   %.2f (target <= 1.3)\n",
-                mn / mb);
-    std::printf(
-        "resident memory: bare %ld KB, Quorvane %ld KB, difference %.1f MB (target <= 15)\n",
-        bareRss, dictRss, (dictRss - bareRss) / 1024.0);
+    std::printf("bare Qt window (line edit, 20,000-row list, text box): median %7.1f ms\n", mb);
+    std::printf("Quorvane, both waits left out:                          median %7.1f ms\n", mn);
+    std::printf("Quorvane, step timer as designed, pause left out:       median %7.1f ms"
+                "  (pause itself %.1f ms)\n",
+                md, percentile(paused, 50));
+    std::printf("ratio, both waits left out: %.2f (target <= 1.1)\n", mn / mb);
+    std::printf("resident memory: bare %ld KB, Quorvane %ld KB, difference %.1f MB "
+                "(target <= 10)\n",
+                bareRss, dictRss, (dictRss - bareRss) / 1024.0);
     return 0;
 }
