@@ -1,6 +1,8 @@
 #include "Services.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
@@ -22,6 +24,39 @@ public:
         // directly, the address as one argument, no shell between
         return url.isValid() &&
                QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+    }
+    bool openFile(const QString& path) override {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    QtClipboard() {
+        if (QClipboard* c = board())
+            connect(c, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+                if (mode == QClipboard::Clipboard)
+                    emit changed();
+            });
+    }
+    QString text() override {
+        QClipboard* c = board();
+        return c ? c->text(QClipboard::Clipboard) : QString();
+    }
+    void clear() override {
+        if (QClipboard* c = board())
+            c->clear(QClipboard::Clipboard);
+    }
+    void setText(const QString& text) override {
+        if (QClipboard* c = board())
+            c->setText(text, QClipboard::Clipboard);
+    }
+
+private:
+    static QClipboard* board() {
+        return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                   ? QGuiApplication::clipboard()
+                   : nullptr;
     }
 };
 
@@ -51,7 +86,8 @@ Services& services() {
     static DesktopUrlOpener urls;
     static QtMessageBoxes boxes;
     static RealProcessControl process;
-    static Services s{&urls, &boxes, &process};
+    static QtClipboard clipboard;
+    static Services s{&urls, &boxes, &process, &clipboard};
     return s;
 }
 

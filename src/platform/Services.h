@@ -1,6 +1,7 @@
 #pragma once
 // The desktop services the program asks for, behind small interfaces so tests
 // can put fakes in their place.
+#include <QObject>
 #include <QString>
 
 class QWidget;
@@ -12,6 +13,21 @@ class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
     virtual bool openUrl(const QString& address) = 0;
+    virtual bool openFile(const QString& path) = 0;
+};
+
+// The desktop's clipboard, as plain text.
+class Clipboard : public QObject {
+    Q_OBJECT
+public:
+    // The plain text on the clipboard; empty when it holds no text.
+    virtual QString text() = 0;
+    virtual void clear() = 0;
+    virtual void setText(const QString& text) = 0;
+
+signals:
+    // Another program (or this one) put something new on the clipboard.
+    void changed();
 };
 
 // Modal message boxes.
@@ -34,6 +50,7 @@ struct Services {
     UrlOpener* urls = nullptr;
     MessageBoxes* boxes = nullptr;
     ProcessControl* process = nullptr;
+    Clipboard* clipboard = nullptr;
 };
 
 // The services in use; the real desktop ones unless a test installs others.

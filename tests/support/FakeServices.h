@@ -10,17 +10,42 @@ struct ProcessEnded {
     int code;
 };
 
+// A clipboard of this process only; another program's copy is `copyElsewhere`.
+class FakeClipboard : public quorvane::Clipboard {
+public:
+    QString text() override {
+        ++reads;
+        return content;
+    }
+    void clear() override {
+        ++clears;
+        content.clear();
+    }
+    void setText(const QString& text) override { content = text; }
+    void copyElsewhere(const QString& text) {
+        content = text;
+        emit changed();
+    }
+    QString content;
+    int reads = 0;
+    int clears = 0;
+};
+
 class FakeServices : public quorvane::UrlOpener,
                      public quorvane::MessageBoxes,
                      public quorvane::ProcessControl {
 public:
     FakeServices() : m_saved(quorvane::services()) {
-        quorvane::services() = quorvane::Services{this, this, this};
+        quorvane::services() = quorvane::Services{this, this, this, &clipboard};
     }
     ~FakeServices() override { quorvane::services() = m_saved; }
 
     bool openUrl(const QString& address) override {
         opened << address;
+        return true;
+    }
+    bool openFile(const QString& path) override {
+        openedFiles << path;
         return true;
     }
     void critical(QWidget*, const QString& title, const QString& text) override {
@@ -34,6 +59,8 @@ public:
     }
 
     QStringList opened;
+    QStringList openedFiles;
+    FakeClipboard clipboard;
     QStringList boxes;
     QList<int> pauses;
     std::function<void()> onPause;
