@@ -152,6 +152,8 @@ constexpr WindowDesign kDesign{
     .keyboardTop = 6600,
     .toolbar = kToolbar,
     .menu = kMenu,
+    .leavingShowsImportButton = true,
+    .importRestoresWindow = true,
 };
 
 } // namespace

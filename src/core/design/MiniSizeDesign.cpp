@@ -124,6 +124,8 @@ constexpr WindowDesign kDesign{
     .keyboardTop = 3060,
     .toolbar = kToolbar,
     .menu = {},
+    .leavingShowsImportButton = false,
+    .importRestoresWindow = false,
 };
 
 } // namespace

@@ -126,6 +126,11 @@ struct WindowDesign {
     int keyboardTop; // twips
     std::span<const CommandRow> toolbar;
     std::span<const MenuRow> menu; // empty: no menu bar
+    // Clipboard capture: whether leaving the window by its toolbar button shows
+    // the Import Word button again, and whether an import restores the window
+    // from its minimized state.
+    bool leavingShowsImportButton;
+    bool importRestoresWindow;
 };
 
 const WindowDesign& bigSizeDesign();

@@ -5,6 +5,8 @@
 #include "frmLauncher.h"
 #include "frmSplash.h"
 #include "platform/Services.h"
+#include "windows/compact/frmMiniSize.h"
+#include "windows/kit/ClipboardCapture.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -31,6 +33,13 @@ void Application::createWindows() {
         return;
     m_big = std::make_unique<frmBigSize>(m_dictionary, *this);
     m_big->setSplash(m_splash.get());
+    m_mini = std::make_unique<frmMiniSize>(m_dictionary, *this, m_big->listOf(0), m_big->listOf(1));
+}
+
+DictionaryWindow& Application::other(const DictionaryWindow& w) const {
+    if (&w == m_big.get())
+        return *m_mini;
+    return *m_big;
 }
 
 void Application::loadTables() {
@@ -42,28 +51,43 @@ void Application::loadTables() {
     m_splash->hide();
 }
 
-void Application::changeWindow(DictionaryWindow&, bool) {}
+void Application::changeWindow(DictionaryWindow& from, bool full) {
+    DictionaryWindow& to = other(from);
+    if (full) // nothing is carried across: the window shown starts empty
+        to.clearSearchBoxes();
+    to.show();
+    to.raise();
+    to.activateWindow();
+    from.hide();
+}
 void Application::openExport(DictionaryWindow&) {}
 void Application::openSettings(DictionaryWindow&) {}
 void Application::openAbout(DictionaryWindow&) {}
 void Application::showCaptureNotice(DictionaryWindow&) {}
 
-void Application::windowClosed(DictionaryWindow&) {
+void Application::windowClosed(DictionaryWindow& window) {
     if (m_closing)
         return;
     m_closing = true;
+    const bool compact = &window == m_mini.get();
     emit shutDown();
     // the window is inside its own close handler: release it once that returns
-    QTimer::singleShot(0, this, [this] {
-        releaseWindows();
+    QTimer::singleShot(0, this, [this, compact] {
+        releaseWindows(compact);
         QCoreApplication::quit();
     });
 }
 
-void Application::releaseWindows() {
+void Application::releaseWindows(bool compactClosed) {
     m_splash.reset();
     m_launcher.reset();
-    m_big.reset();
+    if (compactClosed) {
+        m_big.reset();
+        m_mini.reset();
+    } else {
+        m_mini.reset();
+        m_big.reset();
+    }
 }
 
 } // namespace quorvane

@@ -13,6 +13,7 @@ namespace quorvane {
 class frmLauncher;
 class frmSplash;
 class frmBigSize;
+class frmMiniSize;
 struct StartRowTable;
 
 class Application : public QObject, public WindowHost {
@@ -28,9 +29,13 @@ public:
     frmLauncher* launcher() const { return m_launcher.get(); }
     frmSplash* splash() const { return m_splash.get(); }
     frmBigSize* bigSize() const { return m_big.get(); }
+    frmMiniSize* miniSize() const { return m_mini.get(); }
 
-    // Releases every window in shutdown order.
-    void releaseWindows();
+    // Builds both dictionary windows, hidden (at the latest when the tables load).
+    void createWindows();
+
+    // Releases every window in shutdown order; the closed dictionary window last.
+    void releaseWindows(bool compactClosed = false);
 
     // WindowHost
     void changeWindow(DictionaryWindow& from, bool full) override;
@@ -46,14 +51,15 @@ signals:
     void shutDown();
 
 private:
-    void createWindows();
     void loadTables();
+    DictionaryWindow& other(const DictionaryWindow& w) const;
 
     // Declared first, so it outlives every window and list model that reads it.
     Dictionary m_dictionary;
     std::unique_ptr<frmLauncher> m_launcher;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmBigSize> m_big;
+    std::unique_ptr<frmMiniSize> m_mini;
     bool m_closing = false;
 };
 

@@ -1,5 +1,6 @@
 #include "DictionaryWindow.h"
 
+#include "ClipboardCapture.h"
 #include "DesignBuilder.h"
 #include "DesignCanvas.h"
 #include "KeyboardPanel.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -112,8 +114,15 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
     connect(m_controls.Txt_Words_Arm, &QLineEdit::textChanged, this,
             &DictionaryWindow::Txt_Words_Arm_Change);
 
-    // a slow tick: capture reacts to the desktop's clipboard changes, not to this timer
-    Timer1.setInterval(250);
+    m_capture = new ClipboardCapture(*this);
+    connect(m_controls.captureImage, &PictureImage::MouseDown, this,
+            [this] { m_capture->switchOff(CaptureOff::Indicator); });
+    // Menu shortcuts (Ctrl+E) reach the menu also while a text box has the focus:
+    // under X11 a line edit would take Ctrl+E as "end of line".
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{m_controls.Txt_Words, m_controls.Txt_Words_Arm,
+                                         m_controls.Txt_Means, m_controls.Txt_Means_Arm})
+        box->installEventFilter(this);
 
     // load step
     m_keyboard->KeyboardShown = false;
@@ -144,7 +153,13 @@ void DictionaryWindow::buildMenu() {
         if (row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         if (row.action.command != Command::None)
-            connect(action, &QAction::triggered, this, [this, r = row.action] { runCommand(r); });
+            connect(action, &QAction::triggered, this, [this, action, r = row.action] {
+                // Qt has already flipped a checkable item; the check mark follows
+                // capture only, so it is put back before the command reads it
+                if (action->isCheckable())
+                    action->setChecked(!action->isChecked());
+                runCommand(r);
+            });
         m_controls.menuItems.insert(name, action);
     }
 }
@@ -199,12 +214,7 @@ void DictionaryWindow::Cmd_Tab_Click(int index) {
         setDirection(Direction::ArmenianToEnglish);
     m_controls.Cmd_TabSelected[0]->setVisible(m_controls.Cmd_Tab[0]->isHidden());
     m_controls.Cmd_TabSelected[1]->setVisible(!m_controls.Cmd_Tab[0]->isHidden());
-    if (Timer1.isActive()) { // switching direction ends clipboard capture
-        Timer1.stop();
-        if (QAction* item = m_controls.menuItem("mnuDic", 4))
-            item->setChecked(false);
-        m_controls.Cmd_Toolbar[2]->show();
-    }
+    m_capture->switchOff(CaptureOff::DirectionTab); // capture belongs to one direction
 }
 
 void DictionaryWindow::Cmd_Toolbar_Click(int index) {
@@ -221,6 +231,7 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
     case Command::ChangeWindow:
         if (m_keyboard->KeyboardShown)
             m_keyboard->start(); // folds while the window is hidden
+        m_capture->switchOff(CaptureOff::LeavingWindow);
         m_host.changeWindow(*this, true);
         break;
     case Command::SmallDictionary: m_host.changeWindow(*this, false); break;
@@ -253,6 +264,19 @@ void DictionaryWindow::Txt_Words_Arm_Change() {
 void DictionaryWindow::clearSearchBoxes() {
     m_controls.Txt_Words->setText(QString());
     m_controls.Txt_Words_Arm->setText(QString());
+}
+
+bool DictionaryWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : std::as_const(m_controls.menuItems))
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                e->ignore(); // not the box's: the shortcut goes to the menu
+                return true;
+            }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void DictionaryWindow::showEvent(QShowEvent* e) {

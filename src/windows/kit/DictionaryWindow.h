@@ -14,6 +14,7 @@
 
 namespace quorvane {
 
+class ClipboardCapture;
 class KeyboardPanel;
 class WindowHost;
 
@@ -28,6 +29,8 @@ public:
     // Every control of the window, by its design name.
     const DictionaryControls& controls() const { return m_controls; }
     KeyboardPanel& keyboard() const { return *m_keyboard; }
+    ClipboardCapture& capture() const { return *m_capture; }
+    WindowHost& host() const { return m_host; }
 
     // Where the two lookups move a list: the large window's own lists, which
     // the compact window's lookups move too.
@@ -36,10 +39,6 @@ public:
     // English to Armenian exactly while Cmd_Tab(0) is hidden.
     bool englishToArmenian() const;
     Direction direction() const;
-
-    // Clipboard capture is on exactly while Timer1 runs.
-    QTimer Timer1;
-    QString LastClipText;
 
     // Handlers.
     void Cmd_Tab_Click(int index);
@@ -52,6 +51,7 @@ public:
     void clearSearchBoxes();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -64,6 +64,7 @@ private:
     WindowHost& m_host;
     DictionaryControls m_controls;
     KeyboardPanel* m_keyboard = nullptr;
+    ClipboardCapture* m_capture = nullptr;
     LookupTarget m_targets[2];
     bool m_firstShow = true;
 };

@@ -7,6 +7,7 @@
 #include "windows/app/frmBigSize.h"
 #include "windows/controls/WordListModel.h"
 #include "windows/controls/WordListView.h"
+#include "windows/kit/ClipboardCapture.h"
 #include "windows/kit/DesignCanvas.h"
 #include "windows/kit/KeyboardPanel.h"
 
@@ -82,7 +83,7 @@ void TestBigSize::stateAtLoad() {
     QCOMPARE(fresh.controls().Txt_WordData->text(), QString(" Word found "));
     QCOMPARE(fresh.LastFoundEnglish, qint16(0));
     QVERIFY(!fresh.keyboard().KeyboardShown);
-    QVERIFY(!fresh.Timer1.isActive());
+    QVERIFY(!fresh.capture().Timer1.isActive());
     QVERIFY(!fresh.keyboard().Timer_Resize.isActive());
 }
 

@@ -10,6 +10,7 @@
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListView.h"
+#include "windows/kit/ClipboardCapture.h"
 #include "windows/kit/DesignBuilder.h"
 #include "windows/kit/DesignCanvas.h"
 #include "windows/kit/KeyboardKeys.h"
@@ -204,11 +205,11 @@ void TestBigSizeDesign::tabsSwitchDirection() {
 }
 
 void TestBigSizeDesign::tabClickEndsCapture() {
-    m_big->Timer1.start(); // capture on
+    m_big->capture().Timer1.start(); // capture on
     c().menuItem("mnuDic", 4)->setChecked(true);
     c().Cmd_Toolbar[2]->hide();
     m_big->Cmd_Tab_Click(1);
-    QVERIFY(!m_big->Timer1.isActive());
+    QVERIFY(!m_big->capture().Timer1.isActive());
     QVERIFY(!c().menuItem("mnuDic", 4)->isChecked());
     QVERIFY(c().Cmd_Toolbar[2]->isVisible());
 }

@@ -93,14 +93,14 @@ void TestStartup::processExitCodes() {
     QFETCH(QStringList, args);
     QFETCH(bool, display);
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", "/nonexistent"); // no browser may start from a test
     if (!display) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_QPA_PLATFORM");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
-        env.insert("PATH", "/nonexistent"); // no browser may start from a test
-        p.setProcessEnvironment(env);
     }
+    p.setProcessEnvironment(env);
     p.start(QUORVANE_BINARY, args);
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
