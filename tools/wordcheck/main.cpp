@@ -1,17 +1,21 @@
 // Checks the word base and reports on it.
 //
-//   quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE
-//                      --hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample
-//                      N]
+//   quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE [--measure DIR]
+//                      --hy-dict PREFIX --en-dict PREFIX --allowlist FILE [--inflected-ok FILE]
+//                      --report FILE [--sample N]
 //
 // Hard errors (the exit code is 1): what the table generator refuses, classical
-// spellings, and derived Armenian entries whose meanings are not English
-// headwords. Soft findings go to the report: Armenian words the spell
-// dictionary does not know (unless reviewed into the allowlist), English
-// headwords an English word list does not know. Statistics go to both.
+// spellings, headwords with a capital letter in either built table, and derived
+// Armenian entries whose meanings are not English headwords. Soft findings go
+// to the report: Armenian words the spell dictionary does not know (unless
+// reviewed into the allowlist), English headwords an English word list does
+// not know, Armenian headwords that look inflected, archaic English meanings on
+// the Armenian side, and headwords of three words or more. Statistics, with the
+// coverage of the measuring lists in --measure, go to both.
 #include "WordSource.h"
 #include "core/armenian/ArmOrder.h"
 #include "core/armenian/ArmScii.h"
+#include "core/armenian/Arm_Case.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -141,6 +145,96 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::size_t letters(const std::string& utf8) { return decode(utf8).size(); }
+
+// Why a one-word Armenian headword (UTF-8, lower case) looks like an inflected
+// form rather than a dictionary form; empty when it does not. A suffix counts
+// only when what is left is itself a headword (or the verb's infinitive is).
+std::string inflectedForm(const std::string& w, const std::set<std::string>& heads) {
+    auto cut = [&](const std::string& suffix) { return w.substr(0, w.size() - suffix.size()); };
+    auto head = [&](const std::string& x) { return letters(x) >= 2 && heads.count(x) > 0; };
+    for (const char* inf : {"ել", "ալ"}) {
+        if (endsWith(w, std::string(inf) + "ը"))
+            return "infinitive with the article: write " + cut("ը");
+        if (endsWith(w, std::string(inf) + "ու") && head(cut("ու")))
+            return "infinitive in the genitive: write " + cut("ու");
+    }
+    // Past tense: խոսեց, խոսեցի, գոռաց -> խոսել, գոռալ.
+    for (const char* end : {"եցին", "եցի", "եցիր", "եց"})
+        if (endsWith(w, end) && head(cut(end) + "ել"))
+            return "finite verb: write " + cut(end) + "ել";
+    for (const char* end : {"ացին", "ացի", "ացիր", "աց"})
+        if (endsWith(w, end) && head(cut(end) + "ալ"))
+            return "finite verb: write " + cut(end) + "ալ";
+    // Future and conditional: կգնա, կկարողանար -> գնալ, կարողանալ.
+    if (startsWith(w, "կ")) {
+        const std::string rest = w.substr(std::string("կ").size());
+        for (const auto& [end, inf] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"ար", "ալ"}, {"եր", "ել"}, {"ա", "ալ"}, {"ի", "ել"}})
+            if (endsWith(rest, end)) {
+                const std::string v = rest.substr(0, rest.size() - std::string(end).size()) + inf;
+                if (head(v))
+                    return "finite verb: write " + v;
+            }
+    }
+    for (const char* end : {"ները", "երը", "ներ", "եր"})
+        if (endsWith(w, end) && head(cut(end)))
+            return "plural: write " + cut(end);
+    if (endsWith(w, "ը") && head(cut("ը")))
+        return "with the article: write " + cut("ը");
+    for (const char* end : {"ս", "դ"})
+        if (endsWith(w, end) && letters(cut(end)) >= 3 && head(cut(end)))
+            return "possessive: write " + cut(end);
+    return {};
+}
+
+// English words no common entry should give as a meaning: archaic or dialect.
+const std::set<std::string> kArchaic = {
+    "anon",     "auld",   "betwixt",   "damsel",  "doth",   "dost",      "ere",
+    "forsooth", "hap",    "hark",      "hath",    "hither", "methinks",  "morn",
+    "morrow",   "naught", "nigh",      "oft",     "olden",  "perchance", "thee",
+    "thence",   "thine",  "thither",   "thou",    "thy",    "twain",     "verily",
+    "wench",    "whence", "wherefore", "whither", "ye",     "yea"};
+
+std::vector<std::string> englishWordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (const char ch : text) {
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) {
+            cur.push_back(static_cast<char>(ch | 0x20));
+        } else if (!cur.empty()) {
+            out.push_back(cur);
+            cur.clear();
+        }
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
+int wordCount(const std::string& text) {
+    int n = 0;
+    bool in = false;
+    for (const char ch : text) {
+        if (ch == ' ') {
+            in = false;
+        } else if (!in) {
+            in = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +293,48 @@ int main(int argc, char** argv) {
                            "\" is not an English headword");
     }
 
+    // A capital makes a headword unfindable: the lookup folds what is typed to lower case.
+    for (std::size_t i = 0; i < eaHeads.size(); ++i)
+        if (std::any_of(eaHeads[i].begin(), eaHeads[i].end(),
+                        [](char c) { return c >= 'A' && c <= 'Z'; }))
+            report(hard, "EA/101:" + std::to_string(i + 1),
+                   "capital letter in the headword \"" + eaHeads[i] + "\"");
+    for (std::size_t i = 0; i < aeHeads.size(); ++i)
+        if (ArmLowerCase(aeHeads[i]) != aeHeads[i])
+            report(hard, "AE/101:" + std::to_string(i + 1),
+                   "capital letter in the headword \"" + armToUtf8(aeHeads[i]) + "\"");
+
+    // Soft: headwords that are not in dictionary form, archaic meanings, long headwords.
+    std::set<std::string> aeUtf8;
+    for (const auto& h : aeHeads)
+        aeUtf8.insert(armToUtf8(h));
+    std::set<std::string> formsOk; // words that only look inflected, looked at
+    if (g_args.count("--inflected-ok"))
+        for (auto& w : readLines(g_args["--inflected-ok"]))
+            if (!w.empty() && w[0] != '#')
+                formsOk.insert(w);
+    std::vector<std::string> inflected, archaic, longHeads;
+    for (std::size_t i = 0; i < aeHeads.size(); ++i) {
+        const std::string h = armToUtf8(aeHeads[i]);
+        const std::string kind = handHeads.count(aeHeads[i]) ? "hand-written" : "derived";
+        if (wordCount(h) == 1 && !formsOk.count(h)) {
+            const std::string why = inflectedForm(h, aeUtf8);
+            if (!why.empty())
+                inflected.push_back(h + " (" + kind + "): " + why);
+        } else if (wordCount(h) >= 3) {
+            longHeads.push_back("AE " + h);
+        }
+        if (i < aeMeans.size())
+            for (const auto& w : englishWordsOf(aeMeans[i]))
+                if (kArchaic.count(w)) {
+                    archaic.push_back(h + " (" + kind + "): \"" + w + "\" in " + aeMeans[i]);
+                    break;
+                }
+    }
+    for (const auto& h : eaHeads)
+        if (wordCount(h) >= 3)
+            longHeads.push_back("EA " + h);
+
     // Soft: spell checks.
     std::set<std::string> allow;
     if (g_args.count("--allowlist"))
@@ -207,16 +343,28 @@ int main(int argc, char** argv) {
                 allow.insert(w);
     std::set<std::string> forHunspell; // the dictionary writes և as եւ
     std::map<std::string, std::string> back;
+    // Names are headwords in lower case: a word is known in either form.
+    auto capitalised = [](const std::string& w) {
+        std::u32string u = decode(w);
+        if (!u.empty() && u[0] >= 0x561 && u[0] <= 0x586)
+            u[0] -= 0x30;
+        return encode(u);
+    };
     for (const auto& w : armenian) {
         const std::string h = replaceAll(w, "\xD6\x87", "\xD5\xA5\xD6\x82");
         forHunspell.insert(h);
+        forHunspell.insert(capitalised(h));
         back[h] = w;
     }
     bool hyOk = false, enOk = false;
     std::set<std::string> hyUnknown;
-    for (const auto& w : unknownToHunspell(forHunspell, g_args["--hy-dict"], hyOk)) {
-        const std::string orig = back.count(w) ? back[w] : w;
-        if (!allow.count(orig))
+    const std::set<std::string> hyUnknownForms =
+        unknownToHunspell(forHunspell, g_args["--hy-dict"], hyOk);
+    for (const auto& w : hyUnknownForms) {
+        if (!back.count(w) || hyUnknownForms.count(capitalised(w)) == 0)
+            continue;
+        const std::string& orig = back[w];
+        if (!allow.count(orig) && !allow.count(capitalised(orig)))
             hyUnknown.insert(orig);
     }
     std::set<std::string> englishWords;
@@ -283,10 +431,46 @@ int main(int argc, char** argv) {
     for (const auto& [k, n] : perEntry)
         stats << " " << k << ":" << n;
     char cov[160];
-    std::snprintf(cov, sizeof cov,
-                  "\nMost frequent English lemmas present: top 3000 %.1f%%, top 10000 %.1f%%\n",
-                  coverage(3000), coverage(10000));
+    std::snprintf(
+        cov, sizeof cov,
+        "\nMost frequent spoken English lemmas present: top 3000 %.1f%%, top 10000 %.1f%%\n",
+        coverage(3000), coverage(10000));
     stats << cov;
+    // The measuring lists, kept apart from the headword choice.
+    std::ostringstream missing;
+    if (g_args.count("--measure")) {
+        const fs::path dir = g_args["--measure"];
+        const std::pair<const char*, std::vector<std::size_t>> lists[] = {
+            {"written-en.txt", {3000, 10000}},
+            {"tagged-en.txt", {3000, 5000}},
+            {"academic-en.txt", {0}}};
+        for (const auto& [name, tops] : lists) {
+            const auto list = readLines(dir / name);
+            if (list.empty()) {
+                stats << name << ": not found\n";
+                continue;
+            }
+            stats << name << ":";
+            for (const std::size_t top : tops) {
+                const std::size_t n = top ? std::min(top, list.size()) : list.size();
+                std::size_t have = 0;
+                for (std::size_t i = 0; i < n; ++i)
+                    have += english.count(list[i]);
+                char one[80];
+                std::snprintf(one, sizeof one, " top %zu %.2f%% (%zu missing)", n,
+                              100.0 * static_cast<double>(have) / static_cast<double>(n), n - have);
+                stats << one;
+            }
+            stats << "\n";
+            missing << "\n# Not headwords, from " << name << " (most frequent first)\n";
+            for (const auto& w : list)
+                if (!w.empty() && !english.count(w))
+                    missing << w << "\n";
+        }
+    }
+    stats << "Armenian headwords that look inflected: " << inflected.size()
+          << "; archaic English meanings: " << archaic.size()
+          << "; headwords of three words or more: " << longHeads.size() << "\n";
     char hy[200];
     std::snprintf(hy, sizeof hy,
                   "Distinct Armenian words: %zu; unknown to the spell dictionary and not allowed: "
@@ -310,6 +494,18 @@ int main(int argc, char** argv) {
     rep << "\n# English headword words unknown to the English word list\n";
     for (const auto& w : enUnknown)
         rep << w << "\n";
+    rep << "\n# Armenian headwords that look inflected (write the dictionary form, or keep a word "
+           "that only looks so)\n";
+    for (const auto& w : inflected)
+        rep << w << "\n";
+    rep << "\n# Archaic or dialect English meanings on the Armenian side (give the everyday "
+           "word)\n";
+    for (const auto& w : archaic)
+        rep << w << "\n";
+    rep << "\n# Headwords of three words or more (nobody types an explanation)\n";
+    for (const auto& w : longHeads)
+        rep << w << "\n";
+    rep << missing.str();
 
     if (g_args.count("--sample")) { // a few random entries per letter, for review
         const int n = std::stoi(g_args["--sample"]);

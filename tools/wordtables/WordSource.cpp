@@ -1,6 +1,7 @@
 #include "WordSource.h"
 
 #include "core/armenian/ArmScii.h"
+#include "core/armenian/Arm_Case.h"
 
 #include <algorithm>
 #include <fstream>
@@ -154,6 +155,15 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
             }
             if (!toArm(head, where, "the headword", e.head, errors))
                 continue;
+            // The lookup folds what is typed to lower case: a capital would never be found.
+            if (headArmenian ? ArmLowerCase(e.head) != e.head
+                             : std::any_of(e.head.begin(), e.head.end(),
+                                           [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
+                report(errors, where,
+                       "capital letter in the headword \"" + head +
+                           "\": write it in lower case (a name keeps its capital in the meanings)");
+                continue;
+            }
             if (!headArmenian) {
                 for (const char ch : e.head)
                     if (static_cast<unsigned char>(ch) >= 0x80) {
@@ -178,6 +188,15 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
                         report(errors, where,
                                "blank after a comma: write alternatives as meaning,meaning with no "
                                "blank");
+                        ok = false;
+                        break;
+                    }
+                    // A comma inside parentheses splits one meaning in two.
+                    if (std::count(p.begin(), p.end(), '(') !=
+                        std::count(p.begin(), p.end(), ')')) {
+                        report(errors, where,
+                               "unbalanced parentheses in the meaning \"" + p +
+                                   "\": a comma inside parentheses splits a meaning (use ;)");
                         ok = false;
                         break;
                     }

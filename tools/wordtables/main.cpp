@@ -51,7 +51,7 @@ std::string join(const std::vector<std::string>& v, char sep) {
 }
 
 // Armenian headword from one Armenian meaning: context in parentheses dropped;
-// only single words or phrases of up to three words of Armenian letters.
+// only single words or two-word phrases of Armenian letters.
 std::string derivedHead(const std::string& meaning) {
     std::string s;
     int depth = 0;
@@ -84,8 +84,16 @@ std::string derivedHead(const std::string& meaning) {
     }
     while (!out.empty() && out.back() == ' ')
         out.pop_back();
-    if (words == 0 || words > 3)
+    // Longer meanings are explanations nobody types; fixed phrases of three words
+    // and more are written by hand.
+    if (words == 0 || words > 2)
         return {};
+    // An infinitive with the article (գնալը) is a form of the infinitive (գնալ).
+    static const std::string withArticle[] = {utf8ToArm("\u0565\u056C\u0568").bytes,
+                                              utf8ToArm("\u0561\u056C\u0568").bytes};
+    for (const auto& end : withArticle)
+        if (out.size() > end.size() && out.compare(out.size() - end.size(), end.size(), end) == 0)
+            return {};
     return out;
 }
 
@@ -159,7 +167,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::vector<Source>> derived;
     for (const auto& e : ea)
         for (std::size_t i = 0; i < e.meanings.size(); ++i) {
-            const std::string h = derivedHead(e.meanings[i]);
+            // A name is a meaning with a capital; its headword is typed in lower case.
+            const std::string h = ArmLowerCase(derivedHead(e.meanings[i]));
             if (!h.empty())
                 derived[h].push_back({rankOf(e.head), static_cast<int>(i), e.head});
         }

@@ -35,8 +35,7 @@ OffSteps stepsOf(CaptureOff path, const WindowDesign& design) {
 
 } // namespace
 
-ClipboardCapture::ClipboardCapture(DictionaryWindow& window)
-    : QObject(&window), m_window(window) {
+ClipboardCapture::ClipboardCapture(DictionaryWindow& window) : QObject(&window), m_window(window) {
     Timer1.setInterval(kSafetyTickMs);
     connect(&Timer1, &QTimer::timeout, this, &ClipboardCapture::poll);
     if (Clipboard* c = services().clipboard)

@@ -7,7 +7,11 @@
 #include "core/lookup/StartRows.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QtTest>
+
+#include <algorithm>
+#include <set>
 
 using namespace quorvane;
 
@@ -38,7 +42,9 @@ private slots:
     void initTestCase();
     void tablesArePairedAndEndWithCrLf();
     void startRowsFitTheTables();
+    void everyHeadwordIsFoundFromItsStartRow_data();
     void everyHeadwordIsFoundFromItsStartRow();
+    void headwordsAreUniqueAndLowerCase();
 
 private:
     WordStore m_stores[4];
@@ -73,29 +79,47 @@ void TestShippedTables::startRowsFitTheTables() {
     QCOMPARE(shipped.armenianOu, expected.armenianOu);
 }
 
-// Browsing copies a row into the search box; the lookup must then land on
-// that row or on an earlier one that begins with the same text.
+// Typing a headword, or browsing to it (which copies the row into the search
+// box), must land on that row: no headword may hide behind an earlier one.
+void TestShippedTables::everyHeadwordIsFoundFromItsStartRow_data() {
+    QTest::addColumn<int>("side");
+    QTest::newRow("English") << 0;
+    QTest::newRow("Armenian") << 1;
+}
+
 void TestShippedTables::everyHeadwordIsFoundFromItsStartRow() {
+    QFETCH(int, side);
     const StartRowTable& rows = shippedStartRows();
-    for (int side = 0; side < 2; ++side) {
-        const WordStore& heads = m_stores[side * 2];
-        const WordStore& means = m_stores[side * 2 + 1];
-        const Direction dir =
-            side == 0 ? Direction::EnglishToArmenian : Direction::ArmenianToEnglish;
-        int notSelf = 0;
-        for (int n = 1; n <= heads.rowCount(); ++n) {
-            const std::string text(heads.row(n));
-            const LookupResult r = runLookup(dir, heads, means, {text, true}, rows);
-            if (r.foundRow == n)
-                continue;
-            // an Armenian headword with capitals cannot be typed: its search text is folded
-            if (side == 1 && ArmLowerCase(text) != text)
-                continue;
-            QVERIFY2(r.foundRow > 0 && r.foundRow < n,
-                     qPrintable(QString("row %1 not found (got %2)").arg(n).arg(r.foundRow)));
-            ++notSelf;
+    const WordStore& heads = m_stores[side * 2];
+    const WordStore& means = m_stores[side * 2 + 1];
+    const Direction dir = side == 0 ? Direction::EnglishToArmenian : Direction::ArmenianToEnglish;
+    QStringList lost;
+    for (int n = 1; n <= heads.rowCount(); ++n) {
+        const std::string text(heads.row(n));
+        const LookupResult r = runLookup(dir, heads, means, {text, true}, rows);
+        if (r.foundRow != n)
+            lost << QString("row %1 \"%2\" lands on %3")
+                        .arg(n)
+                        .arg(QString::fromStdString(armToUtf8(text)))
+                        .arg(r.foundRow);
+    }
+    QVERIFY2(lost.isEmpty(),
+             qPrintable(QString::number(lost.size()) + " lost: " + lost.mid(0, 20).join("; ")));
+}
+
+// The tables hold no headword twice and none with a capital letter.
+void TestShippedTables::headwordsAreUniqueAndLowerCase() {
+    for (int t : {0, 2}) {
+        std::set<std::string> seen;
+        for (int n = 1; n <= m_stores[t].rowCount(); ++n) {
+            const std::string text(m_stores[t].row(n));
+            QVERIFY2(seen.insert(text).second,
+                     qPrintable("twice: " + QString::fromStdString(armToUtf8(text))));
+            QVERIFY2(ArmLowerCase(text) == text &&
+                         std::none_of(text.begin(), text.end(),
+                                      [](char c) { return c >= 'A' && c <= 'Z'; }),
+                     qPrintable("capital: " + QString::fromStdString(armToUtf8(text))));
         }
-        qInfo("side %d: %d rows, %d found at an earlier row", side, heads.rowCount(), notSelf);
     }
 }
 

@@ -7,6 +7,8 @@ class TestWordTablesTool : public QObject {
     Q_OBJECT
 private slots:
     void buildsSortedTablesWithCrLf();
+    void derivedNamesAreLowerCase();
+    void derivesNoFormsNobodyTypes();
     void refusesBadSource_data();
     void refusesBadSource();
 
@@ -36,7 +38,7 @@ TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QB
     }
     QFile ranks(base + "/ranks.txt"); // most frequent first
     ranks.open(QIODevice::WriteOnly);
-    ranks.write("water\nbank\nshore\n");
+    ranks.write("water\nbank\nshore\niran\n");
     ranks.close();
     QProcess p;
     p.start(WORDTABLES_TOOL,
@@ -69,6 +71,22 @@ void TestWordTablesTool::buildsSortedTablesWithCrLf() {
     QVERIFY(readFile(r.dir + "/StartRows.cpp").contains("shippedStartRows"));
 }
 
+// A name among the meanings gives a lower-case headword, one with the same-spelled word.
+void TestWordTablesTool::derivedNamesAreLowerCase() {
+    const Run r = run("iran\tԻրան\ntorso\tիրան\n");
+    QCOMPARE(r.code, 0);
+    // իրան = C7 F1 B3 DD
+    QCOMPARE(readFile(r.dir + "/out/AE/101"), QByteArray("\xC7\xF1\xB3\xDD\r\n"));
+    QCOMPARE(readFile(r.dir + "/out/AE/102"), QByteArray("iran,torso\r\n"));
+}
+
+// An infinitive with the article and an explanation of three words give no headword.
+void TestWordTablesTool::derivesNoFormsNobodyTypes() {
+    const Run r = run("going\tգնալը\nshore\tծովի ափին կանգնած\nwater\tջուր\n");
+    QCOMPARE(r.code, 0);
+    QCOMPARE(readFile(r.dir + "/out/AE/101"), QByteArray("\xE7\xE1\xF5\xF1\r\n")); // ջուր
+}
+
 void TestWordTablesTool::refusesBadSource_data() {
     QTest::addColumn<QByteArray>("enHy");
     QTest::addColumn<QByteArray>("hyEn");
@@ -87,6 +105,8 @@ void TestWordTablesTool::refusesBadSource_data() {
         << QByteArray("water\tջուր, ջրային\n") << QByteArray() << "blank after a comma";
     QTest::newRow("duplicate") << QByteArray("a\tբ\nb\tգ\na\tդ\n") << QByteArray()
                                << "x.tsv:3: duplicate headword";
+    QTest::newRow("comma inside parentheses")
+        << QByteArray("bank\tափ (գետի,լճի)\n") << QByteArray() << "x.tsv:1: unbalanced parentheses";
     QTest::newRow("not ArmSCII-8")
         << QByteArray("cafe\tսրճարան (café)\n") << QByteArray() << "cannot hold (ArmSCII-8)";
     QTest::newRow("Cyrillic letter")
@@ -95,6 +115,12 @@ void TestWordTablesTool::refusesBadSource_data() {
         << QByteArray("yes\tաoո\n") << QByteArray() << "Latin or Cyrillic letters";
     QTest::newRow("Armenian headword mixing scripts")
         << QByteArray("a\tա\n") << QByteArray("բa\tb\n") << "Latin or Cyrillic letters";
+    QTest::newRow("capital Armenian headword")
+        << QByteArray("a\tա\n") << QByteArray("Հայաստան\tArmenia\n") << "x.tsv:1: capital letter";
+    QTest::newRow("capital inside an Armenian headword")
+        << QByteArray("a\tա\n") << QByteArray("սուրբ Ծնունդ\tChristmas\n") << "capital letter";
+    QTest::newRow("capital English headword")
+        << QByteArray("Irish\tիռլանդական\n") << QByteArray() << "x.tsv:1: capital letter";
     QTest::newRow("non-ASCII English meaning")
         << QByteArray("a\tա\n") << QByteArray("բ\tcat ա\n") << "non-ASCII";
 }

@@ -6,6 +6,7 @@
 #include "windows/app/CommandLine.h"
 #include "windows/app/frmBigSize.h"
 #include "windows/app/frmSplash.h"
+#include "windows/compact/frmMiniSize.h"
 #include "windows/kit/KeyboardPanel.h"
 
 #include <QLabel>
@@ -119,13 +120,14 @@ void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {
     bool bigShownDuringPause = true;
     fake.onPause = [&] { bigShownDuringPause = app.bigSize()->isVisible(); };
     QTRY_VERIFY(app.bigSize() != nullptr); // built while the splash waits
-    QVERIFY(!app.bigSize()->isVisible());
+    QVERIFY(app.miniSize() != nullptr);
     QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
     QCOMPARE(rec.captions, (QStringList{"15%   Loading ...", "40%   Loading ...",
                                         "75%   Loading ...", "100%   Loading ..."}));
     QCOMPARE(fake.pauses, QList<int>{1000});
     QVERIFY(!bigShownDuringPause);
     QVERIFY(!splash->isVisible());
+    QVERIFY(!app.miniSize()->isVisible()); // the large window is always the first one
     QVERIFY(!splash->Timer1.isActive());
     QVERIFY(app.dictionary().ListViewEnglish.rowCount() > 0);
     QCOMPARE(app.dictionary().ListView_ArmMean.rowCount(),
