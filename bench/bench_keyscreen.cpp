@@ -351,6 +351,21 @@ void printRow(const char* name, const char* what, const std::vector<double>& ms)
                 ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()));
 }
 
+// Other work on the machine shows in the tails; printed so a reader can judge.
+std::string loadAverage() {
+    char buf[64] = {};
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(buf, sizeof buf, f))
+            buf[0] = 0;
+        std::fclose(f);
+    }
+    double one = 0, five = 0, fifteen = 0;
+    std::sscanf(buf, "%lf %lf %lf", &one, &five, &fifteen);
+    char out[64];
+    std::snprintf(out, sizeof out, "%.2f %.2f %.2f", one, five, fifteen);
+    return out;
+}
+
 std::string besideMe(const char* relative) {
     char self[4096];
     const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -450,6 +465,7 @@ int main(int argc, char** argv) {
     XSync(dpy, False);
     bench.settle(300, 5000);
 
+    const std::string loadBefore = loadAverage();
     // word by word in turn, each program first every other word
     int keys = 0;
     for (int r = 0; r < rounds; ++r) {
@@ -477,9 +493,13 @@ int main(int argc, char** argv) {
     std::printf("median ratio quorvane / bare: first %.2fx  last %.2fx   (target <= 1.5x; "
                 "quorvane p95 <= 8 ms)\n",
                 ratio(quorvane.first, bare.first), ratio(quorvane.last, bare.last));
+    std::printf("median difference quorvane - bare: first %.2f ms  last %.2f ms\n",
+                percentile(quorvane.first, 50) - percentile(bare.first, 50),
+                percentile(quorvane.last, 50) - percentile(bare.last, 50));
     for (const Program* p : {&quorvane, &bare})
         std::printf("%-14s per key: median %.0f damage rects, %.0f px; keys with no change %d\n",
                     p->name.c_str(), percentile(p->rects, 50), percentile(p->area, 50), p->silent);
+    std::printf("load average before %s, after %s\n", loadBefore.c_str(), loadAverage().c_str());
     if (bench.stray)
         std::printf("changes of the other window while typing: %d\n", bench.stray);
 
