@@ -4,8 +4,9 @@
 // the program's window changes. For every key: the first change and the last
 // change before the window has been quiet for a while.
 //   bench_keyscreen [--quorvane PATH] [--bare PATH] [--rounds N] [--quiet MS] [--verbose]
-// Starts its own Xvfb when DISPLAY is unset. --verbose prints every key's
-// figures and lets the programs' own output through.
+// --quorvane and --bare default to the programs of the same build. Starts its
+// own Xvfb when DISPLAY is unset. --verbose prints every key's figures and
+// lets the programs' own output through.
 #include "BenchStats.h"
 
 #include <X11/Xatom.h>
@@ -366,20 +367,11 @@ std::string loadAverage() {
     return out;
 }
 
-std::string besideMe(const char* relative) {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return relative;
-    std::string dir(self, static_cast<std::size_t>(n));
-    return dir.substr(0, dir.rfind('/') + 1) + relative;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string quorvanePath = besideMe("../src/quorvane");
-    std::string barePath = besideMe("bare_lineedit");
+    std::string quorvanePath = QUORVANE_EXE;
+    std::string barePath = BARE_LINEEDIT_EXE;
     int rounds = 2;
     int quietMs = 30;
     bool verbose = false;
