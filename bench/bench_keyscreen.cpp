@@ -394,6 +394,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    for (const std::string& path : {quorvanePath, barePath})
+        if (access(path.c_str(), X_OK) != 0)
+            fail("cannot run " + path + " (build it, or name it with --quorvane/--bare)");
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
