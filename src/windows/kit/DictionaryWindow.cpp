@@ -243,8 +243,13 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
     case Command::HomePage: OpenWebPage(1); break;
     case Command::DonatePage: OpenWebPage(3); break;
     case Command::Exit: close(); break;
-    case Command::CaptureOn:
+    case Command::CaptureOn: m_capture->switchOn(false); break;
     case Command::CaptureToggle:
+        if (m_controls.menuItem("mnuDic", 4)->isChecked())
+            m_capture->switchOff(CaptureOff::MenuItem);
+        else
+            m_capture->switchOn(true);
+        break;
     case Command::None: break;
     }
 }
