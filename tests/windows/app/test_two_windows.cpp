@@ -322,7 +322,7 @@ void TestTwoWindows::hugeClipboardText() {
     m_fake->clipboard.copyElsewhere(QString(10'000'000, QChar('w')));
     QVERIFY(big->capture().isOn());
     QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword is that long
-    m_fake->clipboard.copyElsewhere("water"); // and capture goes on working
+    m_fake->clipboard.copyElsewhere("water");                    // and capture goes on working
     QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
 }
 
