@@ -20,5 +20,5 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -n "${display:-}" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XVFB_PID=$xvfb
 "$@"

@@ -46,6 +46,7 @@ private slots:
     void menuItemTogglesByItsCheckMark();
     void nonTextClipboardIsTheEmptyText();
     void hugeClipboardText();
+    void screenshots();
 
 private:
     DictionaryWindow* window(bool compact) const {
@@ -324,6 +325,23 @@ void TestTwoWindows::hugeClipboardText() {
     QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword is that long
     m_fake->clipboard.copyElsewhere("water");                    // and capture goes on working
     QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
+}
+
+void TestTwoWindows::screenshots() {
+    frmMiniSize* mini = m_app->miniSize();
+    m_app->bigSize()->Cmd_Toolbar_Click(0);
+    QVERIFY(QTest::qWaitForWindowExposed(mini));
+    QDir().mkpath(SCREENSHOT_DIR);
+    mini->controls().Txt_Words->setText("water");
+    QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-english.png"));
+    mini->Cmd_Tab_Click(1);
+    mini->controls().Txt_Words_Arm->setText("տուն");
+    QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-armenian.png"));
+    mini->Cmd_Toolbar_Click(6);
+    for (int i = 0; i < 100 && mini->keyboard().Timer_Resize.isActive(); ++i)
+        mini->keyboard().tick();
+    QCOMPARE(mini->keyboard().heightTwips(), 4920);
+    QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-keyboard.png"));
 }
 
 QTEST_MAIN(TestTwoWindows)

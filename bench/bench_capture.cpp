@@ -1,0 +1,221 @@
+// Clipboard capture and the change of window on a real X server:
+//   copy in another process (xclip) -> meaning shown, 100 times;
+//   CPU of this process, the X server and the clipboard owner over 10 s with
+//   capture on and nothing copied;
+//   toolbar click -> the other window shown, both ways.
+// Run it as `bash tests/x11/with-xvfb.sh build/bench/bench_capture`, which
+// starts a private Xvfb and names its process in XVFB_PID.
+#include "BenchStats.h"
+#include "TestWindows.h"
+#include "windows/app/Application.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/compact/frmMiniSize.h"
+#include "windows/kit/ClipboardCapture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <functional>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace quorvane;
+
+namespace {
+
+// CPU seconds (user + system) of a process from /proc.
+double cpuOf(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray s = f.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    const double ticks = double(sysconf(_SC_CLK_TCK));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / ticks;
+}
+
+double selfCpu() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec +
+           u.ru_stime.tv_usec / 1e6;
+}
+
+std::unique_ptr<QProcess> copyElsewhere(const QString& text) {
+    auto p = std::make_unique<QProcess>();
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start("xclip", {"-selection", "clipboard", "-quiet"});
+    p->waitForStarted();
+    p->write(text.toUtf8());
+    p->closeWriteChannel();
+    return p;
+}
+
+// Runs the event loop until `done` or `ms` have passed.
+void waitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Sleeps in the event loop: QTest::qWait would wake every 10 ms and be measured.
+void idleFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A clipboard owner that is already connected: each line on its input becomes
+// the clipboard text at once.
+int owner(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QFile in;
+    in.open(0, QIODevice::ReadOnly);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        const QByteArray line = in.readLine();
+        if (line.isEmpty())
+            QCoreApplication::quit();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(line.trimmed()));
+    });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == "--owner")
+        return owner(argc, argv);
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "run on an X server: bash tests/x11/with-xvfb.sh %s\n", argv[0]);
+        return 2;
+    }
+    Application q(shippedStartRows());
+    loadShippedTables(q.dictionary());
+    q.createWindows();
+    frmBigSize* big = q.bigSize();
+    big->storesLoaded();
+    big->show();
+    QTest::qWaitForWindowExposed(big);
+    big->capture().switchOn(false);
+
+    // copy -> meaning shown
+    const QStringList words = {"water", "book", "house", "tree", "music"};
+    std::vector<double> latency;
+    std::unique_ptr<QProcess> owner;
+    for (int i = 0; i < 100; ++i) {
+        const QString word = words[i % words.size()];
+        big->controls().Txt_Words->clear();
+        QElapsedTimer t;
+        t.start();
+        auto next = copyElsewhere(word);
+        bool shown = false;
+        QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big,
+                         [&] { shown = !big->controls().Txt_Means->toPlainText().isEmpty(); });
+        waitFor([&] { return shown; }, 2000);
+        latency.push_back(t.nsecsElapsed() / 1e6);
+        QObject::disconnect(big->controls().Txt_Means, nullptr, big, nullptr);
+        if (owner) {
+            owner->kill();
+            owner->waitForFinished();
+        }
+        owner = std::move(next);
+    }
+    std::printf("copy with xclip -> meaning shown (100 copies, xclip's own start included): "
+                "median %.2f ms, p95 %.2f, worst %.2f\n",
+                percentile(latency, 50), percentile(latency, 95), percentile(latency, 100));
+
+    // the same with an owner that is already running: the copy itself to the meaning
+    {
+        QProcess ready;
+        ready.start(QCoreApplication::applicationFilePath(), {"--owner"});
+        ready.waitForReadyRead(10000);
+        ready.readAll();
+        std::vector<double> copy;
+        for (int i = 0; i < 100; ++i) {
+            big->controls().Txt_Words->clear();
+            bool shown = false;
+            QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big, [&] {
+                shown = !big->controls().Txt_Means->toPlainText().isEmpty();
+            });
+            QElapsedTimer t;
+            t.start();
+            ready.write((words[i % words.size()] + QLatin1Char('\n')).toUtf8());
+            waitFor([&] { return shown; }, 2000);
+            copy.push_back(t.nsecsElapsed() / 1e6);
+            QObject::disconnect(big->controls().Txt_Means, nullptr, big, nullptr);
+            QTest::qWait(5);
+        }
+        ready.closeWriteChannel();
+        ready.waitForFinished(3000);
+        std::printf("copy in a running program -> meaning shown (100 copies): median %.2f ms, "
+                    "p95 %.2f, worst %.2f\n",
+                    percentile(copy, 50), percentile(copy, 95), percentile(copy, 100));
+    }
+
+    // idle with capture on; the pointer away from the window, whose picture
+    // buttons watch it while it is over them
+    QCursor::setPos(0, 0);
+    QTest::qWait(200);
+    const qint64 xserver = qEnvironmentVariableIntValue("XVFB_PID");
+    const double self0 = selfCpu(), x0 = xserver ? cpuOf(xserver) : 0,
+                 o0 = cpuOf(owner->processId());
+    QElapsedTimer idle;
+    idle.start();
+    idleFor(10000);
+    const double secs = idle.nsecsElapsed() / 1e9;
+    std::printf("10 s with capture on, nothing copied: Quorvane %.3f%% of a core, X server %s, "
+                "clipboard owner %.3f%%\n",
+                100 * (selfCpu() - self0) / secs,
+                xserver ? qPrintable(QString::asprintf("%.3f%%", 100 * (cpuOf(xserver) - x0) / secs))
+                        : "(XVFB_PID not set)",
+                100 * (cpuOf(owner->processId()) - o0) / secs);
+    // the same with capture off: what the window costs at rest (the caret blinks)
+    big->capture().switchOff(CaptureOff::MenuItem);
+    const double off0 = selfCpu();
+    idle.restart();
+    idleFor(10000);
+    std::printf("10 s with capture off: Quorvane %.3f%% of a core\n",
+                100 * (selfCpu() - off0) / (idle.nsecsElapsed() / 1e9));
+    owner->kill();
+    owner->waitForFinished();
+
+    // change of window
+    std::vector<double> toCompact, toLarge;
+    frmMiniSize* mini = q.miniSize();
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer t;
+        t.start();
+        big->Cmd_Toolbar_Click(0);
+        QTest::qWaitForWindowExposed(mini);
+        toCompact.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        mini->Cmd_Toolbar_Click(0);
+        QTest::qWaitForWindowExposed(big);
+        toLarge.push_back(t.nsecsElapsed() / 1e6);
+        QTest::qWait(20);
+    }
+    std::printf("change of window until the other is shown (20 each): to compact median %.2f ms "
+                "(worst %.2f), to large median %.2f ms (worst %.2f)\n",
+                percentile(toCompact, 50), percentile(toCompact, 100), percentile(toLarge, 50),
+                percentile(toLarge, 100));
+    return 0;
+}
