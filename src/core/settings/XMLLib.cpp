@@ -3,9 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <functional>
-
 namespace quorvane {
 
 namespace {
@@ -24,13 +21,21 @@ std::size_t inStr(std::string_view hay, std::string_view needle, std::size_t sta
         return 0;
     if (needle.empty())
         return start;
-    const auto eq = [](char a, char b) {
-        return foldLatin(static_cast<unsigned char>(a)) == foldLatin(static_cast<unsigned char>(b));
-    };
-    const auto hash = [](char c) { return std::hash<unsigned char>{}(foldLatin(c)); };
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end(), hash, eq);
-    const auto it = std::search(hay.begin() + (start - 1), hay.end(), searcher);
-    return it == hay.end() ? 0 : static_cast<std::size_t>(it - hay.begin()) + 1;
+    if (needle.size() > hay.size())
+        return 0;
+    const auto fold = [](char c) { return foldLatin(static_cast<unsigned char>(c)); };
+    const unsigned char first = fold(needle[0]);
+    const std::size_t last = hay.size() - needle.size();
+    for (std::size_t i = start - 1; i <= last; ++i) {
+        if (fold(hay[i]) != first)
+            continue;
+        std::size_t j = 1;
+        while (j < needle.size() && fold(hay[i + j]) == fold(needle[j]))
+            ++j;
+        if (j == needle.size())
+            return i + 1;
+    }
+    return 0;
 }
 
 bool startsWith(std::string_view s, std::string_view marker) {
