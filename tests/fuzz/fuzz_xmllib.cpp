@@ -48,12 +48,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int upper = x.XMLSelectionCount();
     check(upper >= -1);
     for (int i = 0; i <= upper && i < 16; ++i) {
-        const std::string name = x.XMLSelectionName(i);
+        std::string name;
+        try {
+            name = x.XMLSelectionName(i);
+        } catch (const XmlError& e) {
+            // only when the declaration failed before the list was built
+            expectError(quorvane::kXmlSubscript, e);
+            check(upper == 0);
+            break;
+        }
         try {
             const std::string inner = x.GetSelection(name);
             check(pieceOf(inner, doc));
-            check(x.SelectionExists(name) == (inner != XMLLib::NotFound()) ||
-                  inner == XMLLib::NotFound());
+            check(x.SelectionExists(name) || inner == XMLLib::NotFound());
         } catch (const XmlError& e) {
             expectError(quorvane::kXmlInvalidArgument, e);
         }

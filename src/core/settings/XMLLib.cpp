@@ -211,7 +211,9 @@ std::int16_t XMLLib::XMLSelectionCount() const {
 
 std::string XMLLib::XMLSelectionName(int index) const {
     CheckLoaded();
-    if (index < 0 || index > m_upperIndex)
+    // The list may be shorter than the upper index says: a first document whose
+    // declaration failed never built it.
+    if (index < 0 || index > m_upperIndex || static_cast<std::size_t>(index) >= m_names.size())
         fail(kXmlSubscript);
     return m_names[static_cast<std::size_t>(index)];
 }

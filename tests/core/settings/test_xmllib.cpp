@@ -243,6 +243,12 @@ void TestXmlLib::failedWriteKeepsTextLoaded() {
     QCOMPARE(x.XMLData(), bad);
     QCOMPARE(x.XMLSelectionCount(), std::int16_t(1));
     QCOMPARE(x.XMLSelectionName(1), std::string("Setting"));
+
+    // A fresh reader has no list yet: its upper index reads 0, but there is no name 0.
+    XMLLib fresh;
+    QCOMPARE(errorOf([&] { fresh.setXMLData(bad); }), 5);
+    QCOMPARE(fresh.XMLSelectionCount(), std::int16_t(0));
+    QCOMPARE(errorOf([&] { fresh.XMLSelectionName(0); }), 9);
 }
 
 void TestXmlLib::getSelection_data() {
