@@ -53,22 +53,29 @@ std::string_view trimSpaces(std::string_view s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// Lines end at CR LF; a lone CR or LF is part of its line. An empty text has no lines.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    if (text.empty())
-        return lines;
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t end = text.find("\r\n", pos);
+// The lines of a text, one after the other, without copies. Lines end at CR LF; a lone
+// CR or LF is part of its line. An empty text has no lines.
+class Lines {
+  public:
+    explicit Lines(std::string_view text) : m_rest(text), m_done(text.empty()) {}
+    bool next(std::string_view& line) {
+        if (m_done)
+            return false;
+        const std::size_t end = m_rest.find("\r\n");
         if (end == std::string_view::npos) {
-            lines.push_back(text.substr(pos));
-            return lines;
+            line = m_rest;
+            m_done = true;
+        } else {
+            line = m_rest.substr(0, end);
+            m_rest.remove_prefix(end + 2);
         }
-        lines.push_back(text.substr(pos, end - pos));
-        pos = end + 2;
+        return true;
     }
-}
+
+  private:
+    std::string_view m_rest;
+    bool m_done;
+};
 
 [[noreturn]] void fail(int number) {
     switch (number) {
@@ -82,6 +89,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
         throw XmlError(number, "File Not Found");
     case kXmlNotLoaded:
         throw XmlError(number, "XML Data Not Found, or Not Loaded");
+    case kXmlOutOfMemory:
+        throw XmlError(number, "Out of memory");
     default:
         throw XmlError(number, "Path/File access error");
     }
@@ -118,7 +127,8 @@ std::string XMLLib::GetSelectionValue(const std::string& text, const std::string
     // Only the first line that mentions the element is looked at.
     std::string_view line;
     bool found = false;
-    for (std::string_view l : splitLines(text)) {
+    Lines lines(text);
+    for (std::string_view l; lines.next(l);) {
         if (inStr(l, needle) != 0) {
             line = l;
             found = true;
@@ -173,6 +183,8 @@ void XMLLib::XMLLoadFormFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw XmlError(kXmlFileAccess,
                        "Path/File access error: " + file.errorString().toStdString());
+    if (file.size() > kMaxFileSize)
+        fail(kXmlOutOfMemory);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw XmlError(kXmlFileAccess,
@@ -221,7 +233,8 @@ std::string XMLLib::XMLSelectionName(int index) const {
 void XMLLib::ParseDeclaration() {
     std::string_view declaration;
     bool found = false;
-    for (std::string_view line : splitLines(m_data)) {
+    Lines lines(m_data);
+    for (std::string_view line; lines.next(line);) {
         const std::string_view t = trimSpaces(line);
         if (startsWith(t, "<?xml") && endsWith(t, "?>")) {
             declaration = t;
@@ -263,15 +276,24 @@ void XMLLib::ParseDeclaration() {
 void XMLLib::BuildSelectionList() {
     m_upperIndex = -1;
     m_names.clear();
-    for (std::string_view line : splitLines(m_data)) {
-        std::string s(trimSpaces(line));
+    Lines lines(m_data);
+    for (std::string_view line; lines.next(line);) {
+        // Trimmed of spaces, then without its tabs, the line must begin with "</" and
+        // end with ">"; told without copying, as most lines are not closing tags.
+        const std::string_view t = trimSpaces(line);
+        const std::size_t lt = t.find_first_not_of('\t');
+        if (lt == std::string_view::npos || t[lt] != '<')
+            continue;
+        const std::size_t slash = t.find_first_not_of('\t', lt + 1);
+        if (slash == std::string_view::npos || t[slash] != '/' ||
+            t[t.find_last_not_of('\t')] != '>')
+            continue;
+        if (m_upperIndex == kMaxUpperIndex)
+            fail(kXmlOverflow);
+        std::string s(t);
         std::erase(s, '\t');
-        if (startsWith(s, "</") && endsWith(s, ">")) {
-            if (m_upperIndex == kMaxUpperIndex)
-                fail(kXmlOverflow);
-            ++m_upperIndex;
-            m_names.push_back(s.substr(2, s.size() - 3));
-        }
+        ++m_upperIndex;
+        m_names.push_back(s.substr(2, s.size() - 3));
     }
 }
 

@@ -26,6 +26,7 @@ enum XmlErrorNumber : int {
     kXmlOverflow = 6,        // more than 32768 closing-tag lines
     kXmlSubscript = 9,       // selection index outside the list
     kXmlFileNotFound = 53,   // no ordinary file at the path
+    kXmlOutOfMemory = 7,     // a file too large to hold
     kXmlFileAccess = 75,     // the file exists but cannot be opened or read
     kXmlNotLoaded = 1001,    // no document given, or reset since
 };
@@ -46,8 +47,10 @@ class XMLLib {
     // either tag is missing.
     std::string GetSelection(const std::string& name) const;
 
-    // Loads the bytes of the ordinary file at `path` as the document.
+    // Loads the bytes of the ordinary file at `path` as the document. Files larger than
+    // kMaxFileSize are refused (error 7) rather than read for minutes.
     void XMLLoadFormFile(const QString& path);
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
     const std::string& XMLData() const { return m_data; }
     // Gives a document: stores it, marks it loaded, then reads the declaration and

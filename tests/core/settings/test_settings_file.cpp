@@ -98,6 +98,7 @@ class TestSettingsFile : public QObject {
     void firstStartWritesDefaults();
     void load_data();
     void load();
+    void largeFiles();
     void flagsReadBeforeAFailureStay();
     void folderNotWritable();
     void directoryAtThePath();
@@ -265,6 +266,30 @@ void TestSettingsFile::load() {
     QVERIFY(LoadSettings(s, ui));
     QCOMPARE(valuesOf(s), values);
     QCOMPARE(readFile(path()), replaced ? kDefaultFile : file);
+    QCOMPARE(ui.texts, QStringList());
+}
+
+void TestSettingsFile::largeFiles() {
+    // 10 MB of extra lines still load; a file beyond the reader's limit is replaced.
+    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QByteArray big =
+        QByteArray(kDefaultFile)
+            .replace("    </Set>",
+                     QByteArray("\t<!-- padding -->\r\n").repeated(10 * 1024 * 1024 / 20) +
+                         "    </Set>");
+    big.replace("\"61183\"", "\"255\"");
+    writeFile(path(), big);
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(s.Color_Meaning, 255);
+    QCOMPARE(QFileInfo(path()).size(), big.size());
+
+    QFile f(path());
+    QVERIFY(f.resize(XMLLib::kMaxFileSize + 1));
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(s, defaultSettings());
+    QCOMPARE(readFile(path()), kDefaultFile);
     QCOMPARE(ui.texts, QStringList());
 }
 
