@@ -1,5 +1,6 @@
 #include "XMLSubs.h"
 
+#include "Appearance.h"
 #include "SettingsValues.h"
 #include "XMLLib.h"
 
@@ -53,9 +54,9 @@ bool makeUserFolder(const QString& path) {
     return ::stat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The path to name in a message when the folder itself is not available.
 QString pathForMessage() {
-    QString folder = folderText();
-    return folder + kFileName;
+    return folderText() + kFileName;
 }
 
 QString accessErrorText(const QString& path) {
@@ -71,8 +72,7 @@ std::string valueText(const SettingKey& key, const Settings& s) {
         return std::to_string(static_cast<std::int32_t>(v));
     case SettingKind::Style: {
         // The save reads the bold and italic flags, so the code is always 0 to 3.
-        const int code = (v == 1 || v == 2 || v == 3) ? static_cast<int>(v) : 0;
-        return std::to_string(code);
+        return std::to_string(styleCode(styleFlags(static_cast<int>(v))));
     }
     case SettingKind::Size: {
         if (!std::isfinite(v) || v == 0)
