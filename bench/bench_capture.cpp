@@ -15,15 +15,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QEventLoop>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -153,9 +153,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 100; ++i) {
             big->controls().Txt_Words->clear();
             bool shown = false;
-            QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big, [&] {
-                shown = !big->controls().Txt_Means->toPlainText().isEmpty();
-            });
+            QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big,
+                             [&] { shown = !big->controls().Txt_Means->toPlainText().isEmpty(); });
             QElapsedTimer t;
             t.start();
             ready.write((words[i % words.size()] + QLatin1Char('\n')).toUtf8());
@@ -185,8 +184,9 @@ int main(int argc, char** argv) {
     std::printf("10 s with capture on, nothing copied: Quorvane %.3f%% of a core, X server %s, "
                 "clipboard owner %.3f%%\n",
                 100 * (selfCpu() - self0) / secs,
-                xserver ? qPrintable(QString::asprintf("%.3f%%", 100 * (cpuOf(xserver) - x0) / secs))
-                        : "(XVFB_PID not set)",
+                xserver
+                    ? qPrintable(QString::asprintf("%.3f%%", 100 * (cpuOf(xserver) - x0) / secs))
+                    : "(XVFB_PID not set)",
                 100 * (cpuOf(owner->processId()) - o0) / secs);
     // the same with capture off: what the window costs at rest (the caret blinks)
     big->capture().switchOff(CaptureOff::MenuItem);

@@ -4,6 +4,8 @@
 #include "canvas.h"
 #include "icons.h"
 
+#include "core/settings/Palette.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -218,42 +220,12 @@ QImage exportIcon(bool clipboard) {
 } // namespace
 
 QImage colourStrip() {
-    struct Anchor {
-        int column;
-        QRgb rgb;
-    };
-    // Anchors of the hue circle; 258 is the default meaning colour.
-    constexpr std::array<Anchor, 8> anchors = {{{0, 0xFF0000},
-                                                {46, 0xFF00FF},
-                                                {100, 0x0000FF},
-                                                {148, 0x00FFFF},
-                                                {202, 0x00FF00},
-                                                {253, 0xFFFF00},
-                                                {258, 0xFFEE00},
-                                                {299, 0xFF0600}}};
-    QImage img(320, 8, QImage::Format_RGB32);
-    for (int x = 0; x < 320; ++x) {
-        QRgb c = 0;
-        if (x >= 310) {
-            c = qRgb(0x0A, 0x0A, 0x0A);
-        } else if (x >= 300) {
-            c = qRgb(0xFF, 0xFF, 0xFF);
-        } else {
-            std::size_t i = 0;
-            while (i + 2 < anchors.size() && x >= anchors[i + 1].column)
-                ++i;
-            const Anchor& a = anchors[i];
-            const Anchor& b = anchors[i + 1];
-            const double t = double(x - a.column) / double(b.column - a.column);
-            const double s = t * t * (3 - 2 * t); // slow at both anchors, fast between
-            auto channel = [s](int from, int to) {
-                return static_cast<int>(std::lround(from + (to - from) * s));
-            };
-            c = qRgb(channel(qRed(a.rgb), qRed(b.rgb)), channel(qGreen(a.rgb), qGreen(b.rgb)),
-                     channel(qBlue(a.rgb), qBlue(b.rgb)));
-        }
-        for (int y = 0; y < 8; ++y)
-            img.setPixel(x, y, c);
+    // The strip's colours are the settings dialog's own: the slider reads them from there.
+    QImage img(kPaletteWidth, kPaletteHeight, QImage::Format_RGB32);
+    for (int x = 0; x < kPaletteWidth; ++x) {
+        const Rgb c = paletteColumnRgb(x);
+        for (int y = 0; y < kPaletteHeight; ++y)
+            img.setPixel(x, y, qRgb(c.red, c.green, c.blue));
     }
     return img;
 }

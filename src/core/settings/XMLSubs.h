@@ -1,0 +1,63 @@
+#pragma once
+// XMLSubs: the settings file. Finds its folder, writes the defaults, loads it once at
+// start-up and saves the current settings when a dictionary window closes.
+#include "SettingsKeys.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+namespace quorvane {
+
+class XMLLib;
+
+// What the settings file needs from the user interface.
+class SettingsUi {
+public:
+    virtual ~SettingsUi() = default;
+    // A settings write failed: a message box with `text` ("Can not access to " + path),
+    // the title `title` ("Error"), the critical-stop icon and an OK button.
+    virtual void showWriteError(const QString& text, const QString& title) = 0;
+};
+
+// A value in the file that the load cannot take: number 13 (type mismatch) for a
+// switch that is neither a number nor True/False, 6 (overflow) for a number out of range.
+struct SettingsValueError : std::runtime_error {
+    SettingsValueError(int number, const std::string& message)
+        : std::runtime_error(message), number(number) {}
+    int number;
+};
+
+// The per-user folder $XDG_CACHE_HOME/quorvane/ (~/.cache/quorvane/ by default), its
+// text ending with "/". Created with mode 0700 when missing; throws std::runtime_error
+// when there is no home folder or it cannot be created.
+QString SettingsFolder();
+// SettingsFolder() + "/talvex_setting.xml".
+QString SettingsPath();
+
+// The 15 lines of the file for `s`, each ending with CR LF.
+std::string settingsFileText(const Settings& s);
+
+// Writes the default file; on failure shows the message box and returns false.
+bool WriteDefaultSettings(SettingsUi& ui);
+// Writes `s` (flags, and the appearance as the large window shows it); on failure
+// shows the message box and returns false. The old file stays whole until the new
+// one has been written.
+bool SaveSettings(const Settings& s, SettingsUi& ui);
+
+// Reads the sound flags and the six appearance values from a loaded reader (the second
+// selection's text). Each flag is stored in `s` as soon as it is read; the appearance
+// only when all of it was read. Throws XmlError or SettingsValueError.
+void ReadSettings(const XMLLib& reader, Settings& s);
+
+// The reader every load of the run shares.
+XMLLib& settingsReader();
+
+// Start-up load: writes the defaults when the file is missing, reads it into `s`, and on
+// any failure writes the defaults and tries once more. Returns true when the appearance
+// was read and is to be applied (see loadAppearanceCalls); false when both tries failed,
+// in which case `s` keeps whatever flags were stored and its appearance values as they were.
+bool LoadSettings(Settings& s, SettingsUi& ui);
+
+} // namespace quorvane

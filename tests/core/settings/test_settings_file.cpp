@@ -1,0 +1,429 @@
+// The settings file: its folder, its 15 lines, the start-up load with its fallbacks to
+// the defaults, and the save.
+#include "core/settings/XMLLib.h"
+#include "core/settings/XMLSubs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+
+using namespace quorvane;
+
+namespace {
+
+// Counts the message boxes the settings file asks for.
+struct FakeUi : SettingsUi {
+    void showWriteError(const QString& text, const QString& title) override {
+        texts << text;
+        titles << title;
+    }
+    QStringList texts, titles;
+};
+
+const QByteArray kDefaultFile = "<Setting>\r\n"
+                                "    <Set>\r\n"
+                                "\t<Sound_WordImported value=\"1\"/>\r\n"
+                                "\t<Sound_Button value=\"1\"/>\r\n"
+                                "\t<Sound_Tabs value=\"1\"/>\r\n"
+                                "\t<Sound_SmallSizeDic value=\"1\"/>\r\n"
+                                "\t<Sound_LargeSizeDic value=\"1\"/>\r\n"
+                                "\t<Color_SearchBox value=\"16777215\"/>\r\n"
+                                "\t<Color_WordList value=\"16777215\"/>\r\n"
+                                "\t<Color_Meaning value=\"61183\"/>\r\n"
+                                "\t<Font_Color value=\"657930\"/>\r\n"
+                                "\t<Font_Size value=\"10\"/>\r\n"
+                                "\t<Font_Style value=\"0\"/>\r\n"
+                                "    </Set>\r\n"
+                                "</Setting>\r\n";
+
+const char* const kDefaults = "1 1 1 1 1 16777215 16777215 61183 657930 10 0";
+
+// The default file with the value of `key` replaced by `value`.
+QByteArray withValue(const char* key, const QByteArray& value) {
+    QByteArray f = kDefaultFile;
+    const QByteArray marker = QByteArray("<") + key + " value=\"";
+    const qsizetype from = f.indexOf(marker) + marker.size();
+    const qsizetype to = f.indexOf('"', from);
+    return f.replace(from, to - from, value);
+}
+
+QByteArray withLine(const char* key, const QByteArray& line) {
+    QByteArray f = kDefaultFile;
+    const qsizetype from = f.indexOf(QByteArray("\t<") + key + " ");
+    const qsizetype to = f.indexOf("\r\n", from);
+    return f.replace(from, to - from, line);
+}
+
+// The eleven values in file order, as the file writes them.
+QByteArray valuesOf(const Settings& s) {
+    QByteArrayList v;
+    for (const SettingKey& k : kSettingKeys)
+        v << QByteArray::number(settingValue(s, k.id), 'g', 15);
+    return v.join(' ');
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void folder_data();
+    void folder();
+    void folderThatCannotBeMade();
+    void defaultFileText();
+    void firstStartWritesDefaults();
+    void load_data();
+    void load();
+    void largeFiles();
+    void flagsReadBeforeAFailureStay();
+    void folderNotWritable();
+    void directoryAtThePath();
+    void danglingLinkAtThePath();
+    void saveFormat_data();
+    void saveFormat();
+    void saveRoundTrip();
+    void saveReplacesAPlantedLink();
+    void saveFailureTellsOnce();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    QString m_cache; // XDG_CACHE_HOME
+    QString path() const { return m_cache + "/quorvane//talvex_setting.xml"; }
+};
+
+void TestSettingsFile::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    m_cache = m_home->filePath("cache");
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache));
+}
+
+void TestSettingsFile::cleanup() { m_home.reset(); }
+
+void TestSettingsFile::folder_data() {
+    QTest::addColumn<QString>("xdg"); // "-" for unset; relative to the home folder otherwise
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_CACHE_HOME") << "cache"
+                                    << "cache/quorvane/";
+    QTest::newRow("trailing slashes") << "cache//"
+                                      << "cache/quorvane/";
+    QTest::newRow("unset") << "-"
+                           << ".cache/quorvane/";
+    QTest::newRow("empty") << ""
+                           << ".cache/quorvane/";
+    QTest::newRow("relative is ignored") << "relative"
+                                         << ".cache/quorvane/";
+}
+
+void TestSettingsFile::folder() {
+    QFETCH(QString, xdg);
+    QFETCH(QString, expected);
+    const QString home = m_home->path();
+    if (xdg == "-")
+        qunsetenv("XDG_CACHE_HOME");
+    else if (xdg == "relative")
+        qputenv("XDG_CACHE_HOME", "relative/cache");
+    else
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(xdg.isEmpty() ? "" : home + "/" + xdg));
+
+    const QString folder = SettingsFolder();
+    QCOMPARE(folder, home + "/" + expected);
+    QVERIFY(QFileInfo(folder).isDir());
+    // Only the user can look in, also in the folders made on the way.
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(modeOf(QFileInfo(folder + "..").absoluteFilePath()), 0700);
+    QCOMPARE(SettingsPath(), folder + "/talvex_setting.xml");
+    QCOMPARE(SettingsFolder(), folder); // an existing folder is fine
+}
+
+void TestSettingsFile::folderThatCannotBeMade() {
+    writeFile(m_home->filePath("file"), "x");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("file")));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
+    qunsetenv("XDG_CACHE_HOME");
+    qputenv("HOME", "");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
+}
+
+void TestSettingsFile::defaultFileText() {
+    const std::string text = settingsFileText(defaultSettings());
+    QCOMPARE(QByteArray(text.data(), qsizetype(text.size())), kDefaultFile);
+    QCOMPARE(kDefaultFile.count("\r\n"), 15);
+}
+
+void TestSettingsFile::firstStartWritesDefaults() {
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(ui.texts, QStringList());
+    QCOMPARE(readFile(path()), kDefaultFile);
+    QCOMPARE(s, defaultSettings());
+}
+
+void TestSettingsFile::load_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<bool>("replaced"); // by the default file
+
+    QTest::newRow("default file") << kDefaultFile << QByteArray(kDefaults) << false;
+    const QByteArray shuffled = "<SETTING>\r\n"
+                                "  \t<font_size value=\"12\"/>\r\n"
+                                "<Set>\r\n"
+                                "\t\t<Color_SearchBox value=\"255\"/>\r\n"
+                                "  <!-- a remark -->\r\n"
+                                "  <SOUND_TABS value=\"0\"/>\r\n"
+                                "<Sound_WordImported value=\"false\"/>\r\n"
+                                "<Sound_Button value=\"TRUE\"/>\r\n"
+                                "<Sound_SmallSizeDic value=\" 1 \"/>\r\n"
+                                "<Sound_LargeSizeDic value=\"-1\"/>\r\n"
+                                "<Color_WordList value=\"&HFF00\"/>\r\n"
+                                "<Color_Meaning value=\"1e3\"/>\r\n"
+                                "<Font_Color value=\"-0\"/>\r\n"
+                                "<Font_Style value=\"3\"/>\r\n"
+                                "\t</Set>\r\n"
+                                "</Setting>";
+    QTest::newRow("other order, case, indents, extra lines")
+        << shuffled << QByteArray("0 1 0 1 1 255 65280 1000 0 12 3") << false;
+    QTest::newRow("sound word other than True or False")
+        << withValue("Sound_Tabs", "yes") << QByteArray(kDefaults) << true;
+    QTest::newRow("sound line without value attribute")
+        << withLine("Sound_Button", "\t<Sound_Button/>") << QByteArray(kDefaults) << true;
+    QTest::newRow("sound value empty")
+        << withValue("Sound_Button", "") << QByteArray(kDefaults) << true;
+    QTest::newRow("sound True with a blank")
+        << withValue("Sound_WordImported", "True ") << QByteArray(kDefaults) << false;
+    QTest::newRow("colour not a number")
+        << withValue("Color_Meaning", "yellow")
+        << QByteArray("1 1 1 1 1 16777215 16777215 0 657930 10 0") << false;
+    QTest::newRow("colour line missing")
+        << withLine("Color_WordList", "") << QByteArray("1 1 1 1 1 16777215 0 61183 657930 10 0")
+        << false;
+    QTest::newRow("size 9.75") << withValue("Font_Size", "9.75")
+                               << QByteArray("1 1 1 1 1 16777215 16777215 61183 657930 10 0")
+                               << false;
+    QTest::newRow("size 10.5 to even")
+        << withValue("Font_Size", "10.5")
+        << QByteArray("1 1 1 1 1 16777215 16777215 61183 657930 10 0") << false;
+    QTest::newRow("size 11.5 to even")
+        << withValue("Font_Size", "11.5")
+        << QByteArray("1 1 1 1 1 16777215 16777215 61183 657930 12 0") << false;
+    QTest::newRow("style 7 is kept (applied as regular)")
+        << withValue("Font_Style", "7")
+        << QByteArray("1 1 1 1 1 16777215 16777215 61183 657930 10 7") << false;
+    QTest::newRow("colour beyond 32 bits")
+        << withValue("Font_Color", "&HFFFFFFFFF") << QByteArray(kDefaults) << true;
+    QTest::newRow("size beyond 16 bits")
+        << withValue("Font_Size", "1e99") << QByteArray(kDefaults) << true;
+    QTest::newRow("lone quote as value")
+        << withLine("Font_Size", "\t<Font_Size value=\"/>") << QByteArray(kDefaults) << true;
+    QTest::newRow("no container closing lines")
+        << QByteArray(kDefaultFile).replace("    </Set>\r\n</Setting>\r\n", "")
+        << QByteArray(kDefaults) << true;
+    QTest::newRow("one closing-tag line")
+        << QByteArray(kDefaultFile).replace("</Setting>\r\n", "") << QByteArray(kDefaults) << true;
+    QTest::newRow("LF line ends") << QByteArray(kDefaultFile).replace("\r\n", "\n")
+                                  << QByteArray(kDefaults) << true;
+    QTest::newRow("empty") << QByteArray() << QByteArray(kDefaults) << true;
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe<\r\n\x01</", 9) << QByteArray(kDefaults)
+                            << true;
+}
+
+void TestSettingsFile::load() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, values);
+    QFETCH(bool, replaced);
+    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    writeFile(path(), file);
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(valuesOf(s), values);
+    QCOMPARE(readFile(path()), replaced ? kDefaultFile : file);
+    QCOMPARE(ui.texts, QStringList());
+}
+
+void TestSettingsFile::largeFiles() {
+    // 10 MB of extra lines still load; a file beyond the reader's limit is replaced.
+    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QByteArray big =
+        QByteArray(kDefaultFile)
+            .replace("    </Set>",
+                     QByteArray("\t<!-- padding -->\r\n").repeated(10 * 1024 * 1024 / 20) +
+                         "    </Set>");
+    big.replace("\"61183\"", "\"255\"");
+    writeFile(path(), big);
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(s.Color_Meaning, 255);
+    QCOMPARE(QFileInfo(path()).size(), big.size());
+
+    QFile f(path());
+    QVERIFY(f.resize(XMLLib::kMaxFileSize + 1));
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(s, defaultSettings());
+    QCOMPARE(readFile(path()), kDefaultFile);
+    QCOMPARE(ui.texts, QStringList());
+}
+
+void TestSettingsFile::flagsReadBeforeAFailureStay() {
+    // The third switch fails: the first two are stored already; the third and later ones
+    // and the appearance keep what they had.
+    XMLLib reader;
+    reader.setXMLData(
+        withValue("Sound_Button", "0")
+            .replace("\"1\"/>\r\n\t<Sound_SmallSizeDic", "\"x\"/>\r\n\t<Sound_SmallSizeDic")
+            .toStdString());
+    Settings s;
+    s.Sound_Tabs = true;
+    s.Color_SearchBox = 42;
+    QVERIFY_THROWS_EXCEPTION(SettingsValueError, ReadSettings(reader, s));
+    QCOMPARE(valuesOf(s), QByteArray("1 0 1 0 0 42 0 0 0 0 0"));
+}
+
+void TestSettingsFile::folderNotWritable() {
+    // The settings folder cannot be made: one message box, no endless retry.
+    writeFile(m_home->filePath("file"), "x");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("file")));
+    FakeUi ui;
+    Settings s;
+    s.Font_Color = 5;
+    QVERIFY(!LoadSettings(s, ui));
+    QCOMPARE(ui.texts, QStringList{"Can not access to " + m_home->filePath("file") +
+                                   "/quorvane//talvex_setting.xml"});
+    QCOMPARE(ui.titles, QStringList{"Error"});
+    QCOMPARE(s.Font_Color, 5);
+    QVERIFY(!s.Sound_Button);
+}
+
+void TestSettingsFile::directoryAtThePath() {
+    QVERIFY(QDir().mkpath(path()));
+    FakeUi ui;
+    Settings s;
+    QVERIFY(!LoadSettings(s, ui));
+    QCOMPARE(ui.texts, QStringList{"Can not access to " + path()});
+    QVERIFY(QFileInfo(path()).isDir());
+}
+
+void TestSettingsFile::danglingLinkAtThePath() {
+    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    const QString target = m_home->filePath("elsewhere.xml");
+    QVERIFY(QFile::link(target, path()));
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(s, defaultSettings());
+    QVERIFY(!QFileInfo(path()).isSymLink());
+    QCOMPARE(readFile(path()), kDefaultFile);
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestSettingsFile::saveFormat_data() {
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<QByteArray>("lines"); // the Color_SearchBox, Font_Size and Font_Style values
+    QTest::newRow("whole size") << 10.0 << 0 << 16777215 << QByteArray("16777215 10 0");
+    QTest::newRow("fractional size") << 9.75 << 1 << 1 << QByteArray("1 9.75 1");
+    QTest::newRow("half size, bold italic") << 12.5 << 3 << 0 << QByteArray("0 12.5 3");
+    QTest::newRow("negative colour") << 8.0 << 2 << -5 << QByteArray("-5 8 2");
+    QTest::newRow("style outside 0 to 3 is regular")
+        << 16.0 << 7 << 2147483647 << QByteArray("2147483647 16 0");
+    QTest::newRow("smallest colour")
+        << 0.0 << -1 << int(-2147483647 - 1) << QByteArray("-2147483648 0 0");
+}
+
+void TestSettingsFile::saveFormat() {
+    QFETCH(double, size);
+    QFETCH(int, style);
+    QFETCH(int, colour);
+    QFETCH(QByteArray, lines);
+    Settings s = defaultSettings();
+    s.Sound_Tabs = false;
+    s.Font_Size = size;
+    s.Font_Style = std::int16_t(style);
+    s.Color_SearchBox = colour;
+    FakeUi ui;
+    QVERIFY(SaveSettings(s, ui));
+    const QByteArray file = readFile(path());
+    const QList<QByteArray> parts = lines.split(' ');
+    QByteArray expected = withValue("Sound_Tabs", "0");
+    expected = QByteArray(expected).replace("\"16777215\"/>\r\n\t<Color_WordList",
+                                            "\"" + parts[0] + "\"/>\r\n\t<Color_WordList");
+    expected.replace("Font_Size value=\"10\"", "Font_Size value=\"" + parts[1] + "\"");
+    expected.replace("Font_Style value=\"0\"", "Font_Style value=\"" + parts[2] + "\"");
+    QCOMPARE(file, expected);
+    QCOMPARE(ui.texts, QStringList());
+}
+
+void TestSettingsFile::saveRoundTrip() {
+    Settings saved;
+    saved.Sound_WordImported = true;
+    saved.Sound_LargeSizeDic = true;
+    saved.Color_SearchBox = 1;
+    saved.Color_WordList = 16777214;
+    saved.Color_Meaning = 657930;
+    saved.Font_Color = 255;
+    saved.Font_Size = 14;
+    saved.Font_Style = 2;
+    FakeUi ui;
+    QVERIFY(SaveSettings(saved, ui));
+    Settings loaded = defaultSettings();
+    QVERIFY(LoadSettings(loaded, ui));
+    QCOMPARE(loaded, saved);
+    QCOMPARE(ui.texts, QStringList());
+    // Nothing but the settings file is left in the folder.
+    QCOMPARE(QDir(m_cache + "/quorvane")
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{"talvex_setting.xml"});
+}
+
+void TestSettingsFile::saveReplacesAPlantedLink() {
+    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    const QString target = m_home->filePath("victim.txt");
+    writeFile(target, "precious");
+    QVERIFY(QFile::link(target, path()));
+    FakeUi ui;
+    QVERIFY(SaveSettings(defaultSettings(), ui));
+    QCOMPARE(readFile(target), QByteArray("precious"));
+    QVERIFY(!QFileInfo(path()).isSymLink());
+    QCOMPARE(readFile(path()), kDefaultFile);
+}
+
+void TestSettingsFile::saveFailureTellsOnce() {
+    QVERIFY(QDir().mkpath(path()));
+    writeFile(path() + "/keep", "x");
+    FakeUi ui;
+    QVERIFY(!SaveSettings(defaultSettings(), ui));
+    QCOMPARE(ui.texts, QStringList{"Can not access to " + path()});
+    QCOMPARE(ui.titles, QStringList{"Error"});
+    QCOMPARE(readFile(path() + "/keep"), QByteArray("x"));
+}
+
+QTEST_APPLESS_MAIN(TestSettingsFile)
+#include "test_settings_file.moc"
