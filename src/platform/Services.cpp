@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QSoundEffect>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -9,6 +11,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 
 namespace quorvane {
@@ -60,6 +63,24 @@ private:
     }
 };
 
+class EffectPlayer final : public SoundPlayer {
+public:
+    void play(const QString& path) override {
+        if (!m_effect) { // created on first use: the audio backend starts only if needed
+            m_effect = std::make_unique<QSoundEffect>();
+        }
+        m_effect->stop();
+        if (!QFileInfo(path).isReadable())
+            return; // silence, never a default sound
+        if (m_effect->source() != QUrl::fromLocalFile(path))
+            m_effect->setSource(QUrl::fromLocalFile(path));
+        m_effect->play();
+    }
+
+private:
+    std::unique_ptr<QSoundEffect> m_effect;
+};
+
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void critical(QWidget* parent, const QString& title, const QString& text) override {
@@ -87,7 +108,8 @@ Services& services() {
     static QtMessageBoxes boxes;
     static RealProcessControl process;
     static QtClipboard clipboard;
-    static Services s{&urls, &boxes, &process, &clipboard};
+    static EffectPlayer sounds;
+    static Services s{&urls, &boxes, &process, &clipboard, &sounds};
     return s;
 }
 

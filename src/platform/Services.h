@@ -46,11 +46,20 @@ public:
     virtual void pause(int milliseconds) = 0;
 };
 
+// Plays a wave file asynchronously; a new sound replaces one still playing, and
+// a file that cannot be played is silence.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QString& path) = 0;
+};
+
 struct Services {
     UrlOpener* urls = nullptr;
     MessageBoxes* boxes = nullptr;
     ProcessControl* process = nullptr;
     Clipboard* clipboard = nullptr;
+    SoundPlayer* sounds = nullptr;
 };
 
 // The services in use; the real desktop ones unless a test installs others.

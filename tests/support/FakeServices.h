@@ -31,12 +31,18 @@ public:
     int clears = 0;
 };
 
+class FakeSounds : public quorvane::SoundPlayer {
+public:
+    void play(const QString& path) override { played << path; }
+    QStringList played;
+};
+
 class FakeServices : public quorvane::UrlOpener,
                      public quorvane::MessageBoxes,
                      public quorvane::ProcessControl {
 public:
     FakeServices() : m_saved(quorvane::services()) {
-        quorvane::services() = quorvane::Services{this, this, this, &clipboard};
+        quorvane::services() = quorvane::Services{this, this, this, &clipboard, &sounds};
     }
     ~FakeServices() override { quorvane::services() = m_saved; }
 
@@ -61,6 +67,7 @@ public:
     QStringList opened;
     QStringList openedFiles;
     FakeClipboard clipboard;
+    FakeSounds sounds;
     QStringList boxes;
     QList<int> pauses;
     std::function<void()> onPause;

@@ -5,6 +5,7 @@
 #include "frmLauncher.h"
 #include "frmSplash.h"
 #include "platform/Services.h"
+#include "windows/settings/PlaySound.h"
 #include "windows/compact/frmMiniSize.h"
 #include "windows/kit/ClipboardCapture.h"
 
@@ -64,6 +65,8 @@ void Application::openExport(DictionaryWindow&) {}
 void Application::openSettings(DictionaryWindow&) {}
 void Application::openAbout(DictionaryWindow&) {}
 void Application::showCaptureNotice(DictionaryWindow&) {}
+
+void Application::playSound(int number) { PlayEventSound(static_cast<unsigned char>(number)); }
 
 void Application::windowClosed(DictionaryWindow& window) {
     if (m_closing)

@@ -44,6 +44,7 @@ public:
     void openAbout(DictionaryWindow& from) override;
     void showCaptureNotice(DictionaryWindow& from) override;
     void windowClosed(DictionaryWindow& window) override;
+    void playSound(int number) override;
 
 signals:
     // A dictionary window was closed: the settings are saved now, before

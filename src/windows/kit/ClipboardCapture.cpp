@@ -4,7 +4,6 @@
 #include "WindowHost.h"
 #include "platform/Services.h"
 #include "windows/controls/PictureButton.h"
-#include "windows/settings/PlaySound.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,7 +12,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr unsigned char kImportSound = 1;
+constexpr int kImportSound = 1;
 
 struct OffSteps {
     bool onlyIfOn;
@@ -49,7 +48,7 @@ void ClipboardCapture::switchOn(bool fromMenu) {
     const DictionaryControls& c = m_window.controls();
     if (fromMenu) {
         c.Cmd_Toolbar[2]->hide();
-        PlayEventSound(kImportSound);
+        m_window.host().playSound(kImportSound);
     }
     // text copied before capture started is not taken
     services().clipboard->clear();
@@ -71,7 +70,7 @@ void ClipboardCapture::switchOff(CaptureOff path) {
     if (QAction* item = c.menuItem("mnuDic", 4))
         item->setChecked(false);
     if (s.sound)
-        PlayEventSound(kImportSound);
+        m_window.host().playSound(kImportSound);
     if (s.clearClipboard)
         services().clipboard->clear();
 }
@@ -91,7 +90,7 @@ void ClipboardCapture::import(QLineEdit* box, const QString& text) {
     LastClipText = services().clipboard->text();
     if (m_window.design().importRestoresWindow && m_window.isMinimized())
         m_window.showNormal();
-    PlayEventSound(kImportSound);
+    m_window.host().playSound(kImportSound);
 }
 
 } // namespace quorvane

@@ -11,7 +11,6 @@
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListView.h"
-#include "windows/settings/PlaySound.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -207,7 +206,7 @@ void DictionaryWindow::setDirection(Direction dir) {
 }
 
 void DictionaryWindow::Cmd_Tab_Click(int index) {
-    PlayEventSound(3);
+    m_host.playSound(3);
     if (index == 0)
         setDirection(Direction::EnglishToArmenian);
     if (index == 1)
@@ -226,7 +225,7 @@ void DictionaryWindow::Cmd_Toolbar_Click(int index) {
 void DictionaryWindow::runCommand(const CommandRow& row) {
     // the sound comes first, so it is heard even when a later step does nothing
     if (row.sound)
-        PlayEventSound(static_cast<unsigned char>(row.sound));
+        m_host.playSound(row.sound);
     switch (row.command) {
     case Command::ChangeWindow:
         if (m_keyboard->KeyboardShown)

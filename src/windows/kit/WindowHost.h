@@ -16,6 +16,8 @@ public:
     virtual void openSettings(DictionaryWindow& from) = 0;
     virtual void openAbout(DictionaryWindow& from) = 0;
     virtual void showCaptureNotice(DictionaryWindow& from) = 0;
+    // Event sound `number` (1 to 5), if the user's settings let it play.
+    virtual void playSound(int number) = 0;
     // The window has accepted its close request: the program shuts down.
     virtual void windowClosed(DictionaryWindow& window) = 0;
 };

@@ -1,0 +1,26 @@
+#include "UseFont.h"
+
+#include "windows/controls/WordListView.h"
+#include "windows/kit/DictionaryWindow.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace quorvane {
+
+void ApplyArmenianFont(DictionaryWindow& window) {
+    const DictionaryControls& c = window.controls();
+    for (QWidget* w : std::initializer_list<QWidget*>{c.Txt_Words_Arm, c.ListView_Arm,
+                                                      c.Txt_Means_Arm, c.ListViewEnglish,
+                                                      c.Txt_Words, c.Txt_Means}) {
+        if (!w)
+            continue;
+        QFont f = w->font();
+        // Armenian letters from Noto; DejaVu Sans has them too, and the Latin ones
+        f.setFamilies({QStringLiteral("Noto Sans Armenian"), QStringLiteral("DejaVu Sans")});
+        w->setFont(f);
+        w->update();
+    }
+}
+
+} // namespace quorvane
