@@ -3,16 +3,16 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
 #include <cstdio>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 
 namespace quorvane {
 namespace {

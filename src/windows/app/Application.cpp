@@ -5,9 +5,9 @@
 #include "frmLauncher.h"
 #include "frmSplash.h"
 #include "platform/Services.h"
-#include "windows/settings/PlaySound.h"
 #include "windows/compact/frmMiniSize.h"
 #include "windows/kit/ClipboardCapture.h"
+#include "windows/settings/PlaySound.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "Values.h"
 
 #include "core/settings/SettingsKeys.h"
+#include "windows/controls/WordListView.h"
 #include "windows/kit/DesignCanvas.h"
 #include "windows/kit/DictionaryWindow.h"
-#include "windows/controls/WordListView.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,8 +39,8 @@ QList<QWidget*> controlsOf(const DictionaryControls& c, Appearance role) {
 }
 
 QList<QWidget*> textControls(const DictionaryControls& c) {
-    QList<QWidget*> out = {c.Txt_Words,       c.Txt_Words_Arm, c.ListViewEnglish,
-                           c.ListView_Arm,    c.Txt_Means,     c.Txt_Means_Arm};
+    QList<QWidget*> out = {c.Txt_Words,    c.Txt_Words_Arm, c.ListViewEnglish,
+                           c.ListView_Arm, c.Txt_Means,     c.Txt_Means_Arm};
     out.removeAll(nullptr);
     return out;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// What the export dialog asks of the application.
+#include <QList>
+#include <QString>
+
+namespace quorvane {
+
+// The headword and meaning a dictionary window shows in its current direction.
+struct ExportEntry {
+    QString headword;
+    QString meaning; // lines separated by "\n", as a meaning box gives them
+};
+
+class ExportHost {
+public:
+    virtual ~ExportHost() = default;
+    // Clipboard capture off in both windows (and "Import Word..." unchecked),
+    // so the exported text is never taken back into a search box.
+    virtual void stopCaptures() = 0;
+    // The entry of each visible dictionary window, the large window first, read
+    // from the boxes of that window's current direction.
+    virtual QList<ExportEntry> visibleEntries() = 0;
+    // The per-user folder the export file is written into.
+    virtual QString exportFolder() = 0;
+};
+
+} // namespace quorvane

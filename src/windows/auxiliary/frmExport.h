@@ -1,0 +1,32 @@
+#pragma once
+// The export dialog: the entry shown in the dictionary goes to the clipboard or
+// into a text file opened in the desktop's editor.
+#include <QDialog>
+
+class QPushButton;
+class QRadioButton;
+
+namespace quorvane {
+
+class ExportHost;
+class PictureImage;
+
+class frmExport : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmExport(ExportHost& host, QWidget* parent = nullptr);
+
+    PictureImage* Image2; // beside "To Clipboard"
+    PictureImage* Image1; // beside "To Notepade"
+    QRadioButton* Option1[2];
+    QPushButton* Cmd_Export;
+
+    // Captures off, then every visible window's entry exported the chosen way;
+    // a failure ends the export quietly. The dialog closes either way.
+    void Cmd_Export_Click();
+
+private:
+    ExportHost& m_host;
+};
+
+} // namespace quorvane

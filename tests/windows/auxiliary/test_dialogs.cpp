@@ -1,0 +1,530 @@
+// The export dialog, the about box and the capture notice: their designs, the
+// export to the clipboard and to the file, the home-page link and closing.
+// Screenshots go to the build tree.
+#include "FakeServices.h"
+#include "core/auxiliary/Export.h"
+#include "core/design/Twips.h"
+#include "windows/app/Version.h"
+#include "windows/auxiliary/ExportHost.h"
+#include "windows/auxiliary/WebSite.h"
+#include "windows/auxiliary/frmAbout.h"
+#include "windows/auxiliary/frmExport.h"
+#include "windows/auxiliary/frmWord.h"
+#include "windows/controls/PictureImage.h"
+#include "windows/kit/KeyboardKeys.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace quorvane;
+
+namespace {
+
+class FakeExportHost : public ExportHost {
+public:
+    void stopCaptures() override { calls << "stopCaptures"; }
+    QList<ExportEntry> visibleEntries() override {
+        calls << "visibleEntries";
+        return entries;
+    }
+    QString exportFolder() override { return folder; }
+
+    QStringList calls;
+    QList<ExportEntry> entries;
+    QString folder;
+};
+
+constexpr int kLeftOpen = 77;
+
+// Shows `d` modally and runs `step` once it is the modal window. A dialog the
+// step leaves open is closed with kLeftOpen, so no test ever blocks.
+int runModal(QDialog& d, const std::function<void()>& step) {
+    bool ran = false;
+    QTimer::singleShot(0, &d, [&] {
+        ran = QApplication::activeModalWidget() == &d;
+        if (ran)
+            step();
+        if (d.isVisible())
+            QTimer::singleShot(0, &d, [&d] { d.done(kLeftOpen); });
+    });
+    const int result = d.exec();
+    return ran ? result : -1;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+void checkToolWindowFrame(const QWidget& w) {
+    const Qt::WindowFlags f = w.windowFlags();
+    QCOMPARE(f & Qt::WindowType_Mask, Qt::Tool); // small title bar, no taskbar button
+    QVERIFY(f & Qt::WindowCloseButtonHint);
+    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
+}
+
+// The text fits the widget's width in its own font, on one line.
+bool fitsOneLine(const QWidget* w, const QString& text, int reserved = 0) {
+    return w->fontMetrics().horizontalAdvance(text) + reserved <= w->width();
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exportDesign();
+    void exportOptionsFormOneGroup();
+    void exportToClipboard_data();
+    void exportToClipboard();
+    void exportToFile_data();
+    void exportToFile();
+    void exportToFileThatCannotBeWritten_data();
+    void exportToFileThatCannotBeWritten();
+    void exportWithNoVisibleWindow();
+    void closingWithoutExportChangesNothing_data();
+    void closingWithoutExportChangesNothing();
+
+    void aboutDesign();
+    void aboutLabelsFit();
+    void aboutLinkOpensHomePageAndStaysOpen_data();
+    void aboutLinkOpensHomePageAndStaysOpen();
+    void aboutLinkForAssistiveTechnology();
+    void aboutCloses_data();
+    void aboutCloses();
+
+    void noticeDesign();
+    void noticeCloses_data();
+    void noticeCloses();
+
+    void screenshots();
+
+private:
+    std::unique_ptr<FakeServices> m_fake;
+    FakeExportHost m_host;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDialogs::init() {
+    m_fake = std::make_unique<FakeServices>();
+    m_host = FakeExportHost();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_host.folder = m_dir->path();
+}
+
+void TestDialogs::cleanup() {
+    m_dir.reset();
+    m_fake.reset();
+}
+
+void TestDialogs::exportDesign() {
+    frmExport d(m_host);
+    QCOMPARE(d.windowTitle(), QString(" Export Word"));
+    checkToolWindowFrame(d);
+    QCOMPARE(d.size(), QSize(twipsToPixels(2805), twipsToPixels(2205)));
+    QVERIFY(d.autoFillBackground());
+    QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(d.geometry().center(), screenArea().center());
+
+    QCOMPARE(d.findChild<QRadioButton*>("Option1(0)"), d.Option1[0]);
+    QCOMPARE(d.findChild<QRadioButton*>("Option1(1)"), d.Option1[1]);
+    QCOMPARE(d.findChild<QPushButton*>("Cmd_Export"), d.Cmd_Export);
+    QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
+    QCOMPARE(d.findChild<PictureImage*>("Image2"), d.Image2);
+
+    QCOMPARE(d.Option1[0]->text(), QString("To Clipboard"));
+    QCOMPARE(d.Option1[1]->text(), QString("To Notepade"));
+    QCOMPARE(d.Cmd_Export->text(), QString("Export"));
+    QVERIFY(d.Option1[0]->isChecked());
+    QVERIFY(!d.Option1[1]->isChecked());
+
+    QCOMPARE(d.Image2->geometry(), twipsRect(240, 240, 480, 480));
+    QCOMPARE(d.Image1->geometry(), twipsRect(240, 840, 480, 480));
+    // option rows: the design's place, grown about their middle to a whole line
+    const int designTop[2] = {405, 1005};
+    for (int i = 0; i < 2; ++i) {
+        const QRect design = twipsRect(960, designTop[i], 1575, 195);
+        const QRect r = d.Option1[i]->geometry();
+        QCOMPARE(r.left(), design.left());
+        QCOMPARE(r.width(), design.width());
+        QVERIFY(qAbs(r.center().y() - design.center().y()) <= 1);
+        QVERIFY(r.height() >= d.Option1[i]->sizeHint().height());
+    }
+    QVERIFY(d.Option1[0]->geometry().bottom() < d.Option1[1]->geometry().top());
+    QCOMPARE(d.Cmd_Export->geometry(), twipsRect(1440, 1680, 1215, 375));
+    for (const QRadioButton* o : d.Option1) // nothing cut at the right either
+        QVERIFY2(o->sizeHint().width() <= o->width(), qPrintable(o->text()));
+    QVERIFY(fitsOneLine(d.Cmd_Export, d.Cmd_Export->text(), 8));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Image1, d.Image2, d.Option1[0],
+                                                      d.Option1[1], d.Cmd_Export}) {
+        QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(w->objectName()));
+    }
+
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(d.focusWidget(), d.Option1[0]); // tab order 0
+    QCOMPARE(d.Option1[0]->nextInFocusChain(), d.Option1[1]);
+    QCOMPARE(d.Option1[1]->nextInFocusChain(), d.Cmd_Export);
+}
+
+void TestDialogs::exportOptionsFormOneGroup() {
+    frmExport d(m_host);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(d.Option1[1], Qt::LeftButton);
+    QVERIFY(d.Option1[1]->isChecked());
+    QVERIFY(!d.Option1[0]->isChecked());
+    QTest::mouseClick(d.Option1[0], Qt::LeftButton);
+    QVERIFY(d.Option1[0]->isChecked());
+    QVERIFY(!d.Option1[1]->isChecked());
+}
+
+void TestDialogs::exportToClipboard_data() {
+    QTest::addColumn<QString>("headword");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("English") << "hello" << QString::fromUtf8("բարև\nողջույն")
+                             << QString::fromUtf8("hello\r\n---------------\r\nբարև\r\nողջույն");
+    QTest::newRow("Armenian") << QString::fromUtf8("բարև") << "hello"
+                              << QString::fromUtf8("բարև\r\n---------------\r\nhello");
+    QTest::newRow("empty search box") << ""
+                                      << ""
+                                      << "\r\n---------------\r\n";
+    QTest::newRow("after a search that matched nothing") << "hello"
+                                                         << ""
+                                                         << "hello\r\n---------------\r\n";
+}
+
+void TestDialogs::exportToClipboard() {
+    QFETCH(QString, headword);
+    QFETCH(QString, meaning);
+    QFETCH(QString, clipboard);
+    m_host.entries = {{headword, meaning}};
+    m_fake->clipboard.content = "copied before";
+    frmExport d(m_host);
+    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
+             int(QDialog::Accepted));
+    QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
+    QCOMPARE(m_fake->clipboard.clears, 1);
+    QCOMPARE(m_fake->clipboard.content, clipboard);
+    QVERIFY(m_fake->openedFiles.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("export.txt")));
+}
+
+void TestDialogs::exportToFile_data() {
+    QTest::addColumn<QString>("headword");
+    QTest::addColumn<QString>("meaning");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("English") << "hello" << QString::fromUtf8("բարև\nողջույն")
+                             << QByteArray("hello\r\n---------------\r\nբարև\r\nողջույն\r\n");
+    QTest::newRow("Armenian") << QString::fromUtf8("բարև") << "hello"
+                              << QByteArray("բարև\r\n---------------\r\nhello\r\n");
+    QTest::newRow("empty search box") << ""
+                                      << "" << QByteArray("\r\n---------------\r\n\r\n");
+    QTest::newRow("after a search that matched nothing")
+        << "hello"
+        << "" << QByteArray("hello\r\n---------------\r\n\r\n");
+}
+
+void TestDialogs::exportToFile() {
+    QFETCH(QString, headword);
+    QFETCH(QString, meaning);
+    QFETCH(QByteArray, file);
+    // an earlier, longer export is replaced, not added to
+    QVERIFY(writeExportFile(m_host.folder, "earlier", "a\nmuch\nlonger\nmeaning\nthan now"));
+    m_host.entries = {{headword, meaning}};
+    m_fake->clipboard.content = "copied before";
+    frmExport d(m_host);
+    QCOMPARE(runModal(d,
+                      [&] {
+                          QTest::mouseClick(d.Option1[1], Qt::LeftButton);
+                          QTest::mouseClick(d.Cmd_Export, Qt::LeftButton);
+                      }),
+             int(QDialog::Accepted));
+    const QString path = m_dir->filePath("export.txt");
+    QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
+    QCOMPARE(readAll(path), file);
+    QCOMPARE(m_fake->openedFiles, QStringList{path});
+    QCOMPARE(m_fake->clipboard.content, QString("copied before"));
+    QCOMPARE(m_fake->clipboard.clears, 0);
+}
+
+void TestDialogs::exportToFileThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("no folder") << "";
+    QTest::newRow("folder missing") << "missing";
+    QTest::newRow("folder is a file") << "plain";
+    QTest::newRow("export.txt is a folder") << ".";
+}
+
+void TestDialogs::exportToFileThatCannotBeWritten() {
+    QFETCH(QString, folder);
+    QFile plain(m_dir->filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir(m_dir->path()).mkdir("export.txt"));
+    m_host.folder = folder.isEmpty() ? folder : m_dir->filePath(folder);
+    m_host.entries = {{"hello", "world"}};
+    frmExport d(m_host);
+    d.Option1[1]->setChecked(true);
+    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
+             int(QDialog::Accepted)); // closes all the same, with no message
+    QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
+    QVERIFY(m_fake->openedFiles.isEmpty());
+    QVERIFY(m_fake->boxes.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"export.txt", "plain"}));
+}
+
+void TestDialogs::exportWithNoVisibleWindow() {
+    frmExport d(m_host);
+    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
+             int(QDialog::Accepted));
+    QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
+    QCOMPARE(m_fake->clipboard.clears, 0);
+}
+
+void TestDialogs::closingWithoutExportChangesNothing_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestDialogs::closingWithoutExportChangesNothing() {
+    QFETCH(bool, escape);
+    m_host.entries = {{"hello", "world"}};
+    m_fake->clipboard.content = "copied before";
+    frmExport d(m_host);
+    QCOMPARE(runModal(d,
+                      [&] {
+                          if (escape)
+                              QTest::keyClick(&d, Qt::Key_Escape);
+                          else
+                              d.close();
+                      }),
+             int(QDialog::Rejected));
+    QVERIFY(m_host.calls.isEmpty()); // capture stays on
+    QCOMPARE(m_fake->clipboard.content, QString("copied before"));
+    QCOMPARE(m_fake->clipboard.clears, 0);
+    QVERIFY(m_fake->openedFiles.isEmpty());
+}
+
+void TestDialogs::aboutDesign() {
+    frmAbout d;
+    QCOMPARE(d.windowTitle(), QString("About Quorvane"));
+    QCOMPARE(d.lblVersion->text(), QString("Version 4.0"));
+    QCOMPARE(d.lblVersion->text(), QString("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
+    QVERIFY(!d.lblNotice->text().isEmpty());
+    const Qt::WindowFlags f = d.windowFlags();
+    QCOMPARE(f & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(f & Qt::WindowCloseButtonHint);
+    QVERIFY(f & Qt::WindowSystemMenuHint);
+    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(d.geometry(),
+             QRect(screen.topLeft() + QPoint(twipsToPixels(2340), twipsToPixels(1935)),
+                   QSize(twipsToPixels(6735), twipsToPixels(3855))));
+
+    QCOMPARE(d.findChild<QLabel*>("lblVersion"), d.lblVersion);
+    QCOMPARE(d.findChild<QLabel*>("lblNotice"), d.lblNotice);
+    QCOMPARE(d.findChild<QLabel*>("Lbl_SiteAddress"), d.Lbl_SiteAddress);
+    QCOMPARE(d.findChild<QPushButton*>("Cmd_OK"), d.Cmd_OK);
+    QCOMPARE(d.lblVersion->geometry(), twipsRect(1050, 1560, 1725, 225));
+    QCOMPARE(d.lblNotice->geometry(), twipsRect(1050, 1920, 2415, 255));
+    QCOMPARE(d.Lbl_SiteAddress->geometry(), twipsRect(1050, 2280, 3615, 255));
+    QCOMPARE(d.Cmd_OK->geometry(), twipsRect(5160, 3360, 1455, 375));
+    QCOMPARE(d.Cmd_OK->text(), QString("OK"));
+    for (const QLabel* l :
+         std::initializer_list<const QLabel*>{d.lblVersion, d.lblNotice, d.Lbl_SiteAddress})
+        QVERIFY2(l->font().bold(), qPrintable(l->objectName()));
+
+    QCOMPARE(d.Lbl_SiteAddress->text(), webPageAddress(1));
+    QVERIFY(d.Lbl_SiteAddress->font().underline());
+    QCOMPARE(d.Lbl_SiteAddress->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(d.Lbl_SiteAddress->cursor().shape(), handPointer().shape());
+    QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(d.lblVersion->cursor().shape(), Qt::ArrowCursor);
+
+    // the etched separator: grey over white, above the OK button
+    const QImage shot = d.grab().toImage();
+    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3120)), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3130)), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3130) + 1), QColor(Qt::white));
+}
+
+void TestDialogs::aboutLabelsFit() {
+    frmAbout d;
+    for (const QLabel* l :
+         std::initializer_list<const QLabel*>{d.lblVersion, d.lblNotice, d.Lbl_SiteAddress}) {
+        QVERIFY2(fitsOneLine(l, l->text()), qPrintable(l->objectName()));
+        // the letters themselves (not the font's whole line) within the label's height
+        const QRect ink = l->fontMetrics().tightBoundingRect(l->text());
+        QVERIFY2(ink.height() <= l->height(), qPrintable(l->objectName()));
+    }
+}
+
+void TestDialogs::aboutLinkOpensHomePageAndStaysOpen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Space") << "Space";
+    QTest::newRow("Tab from OK, then Enter") << "Tab";
+}
+
+void TestDialogs::aboutLinkOpensHomePageAndStaysOpen() {
+    QFETCH(QString, how);
+    frmAbout d;
+    bool openAfterLink = false;
+    const int result = runModal(d, [&] {
+        SiteLink* link = d.Lbl_SiteAddress;
+        if (how == "click") {
+            QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
+        } else if (how == "Tab") {
+            QCOMPARE(d.focusWidget(), d.Cmd_OK);
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(d.focusWidget(), link);
+            QTest::keyClick(link, Qt::Key_Return);
+        } else {
+            link->setFocus();
+            QTest::keyClick(link, how == "Enter" ? Qt::Key_Return : Qt::Key_Space);
+        }
+        openAfterLink = d.isVisible();
+        QTest::mouseClick(d.Cmd_OK, Qt::LeftButton);
+    });
+    QVERIFY(openAfterLink);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(m_fake->opened, QStringList{webPageAddress(1)});
+}
+
+void TestDialogs::aboutLinkForAssistiveTechnology() {
+    frmAbout d;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.Lbl_SiteAddress);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Link);
+    QCOMPARE(a->text(QAccessible::Name), QString("Quorvane home page"));
+    QVERIFY(a->text(QAccessible::Description).contains(webPageAddress(1)));
+    QVERIFY(a->state().focusable);
+    QVERIFY(a->actionInterface());
+    QVERIFY(
+        a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_fake->opened, QStringList{webPageAddress(1)});
+}
+
+void TestDialogs::aboutCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Enter at opening") << "Enter";
+    QTest::newRow("close box") << "close";
+}
+
+void TestDialogs::aboutCloses() {
+    QFETCH(QString, how);
+    frmAbout d;
+    const int result = runModal(d, [&] {
+        if (how == "OK")
+            QTest::mouseClick(d.Cmd_OK, Qt::LeftButton);
+        else if (how == "Enter")
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        else
+            d.close();
+    });
+    QVERIFY(result != kLeftOpen && result != -1);
+    QVERIFY(!d.isVisible());
+    QVERIFY(m_fake->opened.isEmpty());
+}
+
+void TestDialogs::noticeDesign() {
+    frmWord d;
+    QVERIFY(d.windowTitle().isEmpty());
+    QVERIFY(!d.accessibleName().isEmpty()); // a screen reader still names the window
+    checkToolWindowFrame(d);
+    QCOMPARE(d.size(), QSize(twipsToPixels(6540), twipsToPixels(1965)));
+    QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(d.autoFillBackground());
+    QCOMPARE(d.geometry().center(), screenArea().center());
+
+    QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
+    QCOMPARE(d.findChild<QLabel*>("Label1"), d.Label1);
+    QCOMPARE(d.findChild<QPushButton*>("Cmd_Close"), d.Cmd_Close);
+    QCOMPARE(d.Image1->geometry(), QRect(0, 0, 70, 70));
+    QCOMPARE(d.Label1->geometry(), twipsRect(1200, 240, 5175, 1335));
+    QCOMPARE(d.Cmd_Close->geometry(), twipsRect(4800, 1440, 1575, 375));
+    QCOMPARE(d.Cmd_Close->text(), QString("Close"));
+
+    QCOMPARE(d.Label1->text(), QString("Now you can copy any word from any desktop application "
+                                       "for instant translation."));
+    QCOMPARE(d.Label1->font().pointSizeF(), 14.25);
+    QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xC0));
+    QVERIFY(d.Label1->wordWrap());
+    // wrapped within its rectangle, and clear of the Close button's left edge
+    const QRect text = d.Label1->fontMetrics().boundingRect(QRect(0, 0, d.Label1->width(), 10000),
+                                                            Qt::TextWordWrap, d.Label1->text());
+    QVERIFY(text.height() <= d.Label1->height());
+    QVERIFY(text.width() <= d.Label1->width());
+    QVERIFY(d.Label1->y() + text.height() <= d.Cmd_Close->y());
+
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(d.focusWidget(), d.Cmd_Close);
+}
+
+void TestDialogs::noticeCloses_data() {
+    QTest::addColumn<bool>("button");
+    QTest::newRow("Close") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestDialogs::noticeCloses() {
+    QFETCH(bool, button);
+    frmWord d;
+    const int result = runModal(d, [&] {
+        if (button)
+            QTest::mouseClick(d.Cmd_Close, Qt::LeftButton);
+        else
+            d.close();
+    });
+    QVERIFY(result != kLeftOpen && result != -1);
+    QVERIFY(!d.isVisible());
+}
+
+void TestDialogs::screenshots() {
+    const QString dir = QStringLiteral(SCREENSHOT_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    frmExport e(m_host);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QVERIFY(e.grab().save(dir + "/export.png"));
+    frmAbout a;
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    QVERIFY(a.grab().save(dir + "/about.png"));
+    frmWord w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.grab().save(dir + "/notice.png"));
+}
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
