@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "run on an X server: bash tests/x11/with-xvfb.sh %s\n", argv[0]);
         return 2;
     }
+    ModalCloser modals; // the capture notice
     Application q(shippedStartRows());
     loadShippedTables(q.dictionary());
     q.createWindows();

@@ -6,7 +6,10 @@
 #include "core/lookup/StartRows.h"
 #include "windows/kit/WindowHost.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 inline void loadShippedTables(quorvane::Dictionary& d) {
     quorvane::LoadTable(1, 18000, d.ListViewEnglish);
@@ -28,4 +31,24 @@ public:
     void playSound(int number) override { sounds << number; }
     QList<int> sounds;
     QStringList calls;
+};
+
+// Closes every modal dialog soon after it opens (the capture notice, the
+// export dialog...), counting them by object name, so no test is left blocking.
+class ModalCloser : public QObject {
+public:
+    ModalCloser() {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                closed << w->objectName();
+                w->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList closed;
+
+private:
+    QTimer m_timer;
 };

@@ -31,6 +31,7 @@ private:
     void copyElsewhere(const QString& text);
     std::unique_ptr<Application> m_app;
     std::vector<std::unique_ptr<QProcess>> m_owners;
+    ModalCloser m_modals;
 };
 
 void TestX11Desktop::initTestCase() {

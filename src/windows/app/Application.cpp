@@ -5,9 +5,17 @@
 #include "frmLauncher.h"
 #include "frmSplash.h"
 #include "platform/Services.h"
+#include "windows/auxiliary/frmAbout.h"
+#include "windows/auxiliary/frmExport.h"
+#include "windows/auxiliary/frmWord.h"
 #include "windows/compact/frmMiniSize.h"
 #include "windows/kit/ClipboardCapture.h"
 #include "windows/settings/PlaySound.h"
+#include "windows/settings/UseFont.h"
+#include "windows/settings/Values.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -21,6 +29,7 @@ Application::~Application() { releaseWindows(); }
 void Application::start() {
     m_launcher = std::make_unique<frmLauncher>();
     m_launcher->hide();
+    loadSettings();
     m_splash = std::make_unique<frmSplash>();
     connect(m_splash.get(), &frmSplash::loadRequested, this, &Application::loadTables);
     m_splash->show();
@@ -35,6 +44,30 @@ void Application::createWindows() {
     m_big = std::make_unique<frmBigSize>(m_dictionary, *this);
     m_big->setSplash(m_splash.get());
     m_mini = std::make_unique<frmMiniSize>(m_dictionary, *this, m_big->listOf(0), m_big->listOf(1));
+    // the windows' load steps: the display font, then what the settings file says
+    ApplyArmenianFont(*m_big);
+    ApplyArmenianFont(*m_mini);
+    if (m_loadedAppearance) {
+        ApplyAppearance(*m_big, (*m_loadedAppearance)[0]);
+        ApplyAppearance(*m_mini, (*m_loadedAppearance)[1]);
+    }
+}
+
+void Application::loadSettings() {
+    Settings& s = runSettings();
+    if (LoadSettings(s, *this))
+        m_loadedAppearance = loadAppearanceCalls(s);
+}
+
+void Application::saveSettings() {
+    Settings s = runSettings();
+    if (m_big)
+        readAppearance(*m_big, s);
+    SaveSettings(s, *this);
+}
+
+void Application::showWriteError(const QString& text, const QString& title) {
+    services().boxes->critical(nullptr, title, text);
 }
 
 DictionaryWindow& Application::other(const DictionaryWindow& w) const {
@@ -61,10 +94,49 @@ void Application::changeWindow(DictionaryWindow& from, bool full) {
     to.activateWindow();
     from.hide();
 }
-void Application::openExport(DictionaryWindow&) {}
+void Application::openExport(DictionaryWindow& from) {
+    frmExport dialog(*this, &from);
+    dialog.exec();
+}
+
+void Application::stopCaptures() {
+    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
+                                static_cast<DictionaryWindow*>(m_mini.get())})
+        if (w)
+            w->capture().switchOff(CaptureOff::Export);
+}
+
+QList<ExportEntry> Application::visibleEntries() {
+    QList<ExportEntry> entries;
+    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
+                                static_cast<DictionaryWindow*>(m_mini.get())}) {
+        if (!w || !w->isVisible())
+            continue;
+        const DictionaryControls& c = w->controls();
+        const bool english = w->englishToArmenian();
+        entries.append({(english ? c.Txt_WordData : c.Txt_WordData_Arm)->text(),
+                        (english ? c.Txt_Means : c.Txt_Means_Arm)->toPlainText()});
+    }
+    return entries;
+}
+
+QString Application::exportFolder() {
+    try {
+        return SettingsFolder();
+    } catch (const std::exception&) {
+        return {}; // no folder: the export ends quietly
+    }
+}
 void Application::openSettings(DictionaryWindow&) {}
-void Application::openAbout(DictionaryWindow&) {}
-void Application::showCaptureNotice(DictionaryWindow&) {}
+void Application::openAbout(DictionaryWindow& from) {
+    frmAbout dialog(&from);
+    dialog.exec();
+}
+
+void Application::showCaptureNotice(DictionaryWindow& from) {
+    frmWord dialog(&from);
+    dialog.exec();
+}
 
 void Application::playSound(int number) { PlayEventSound(static_cast<unsigned char>(number)); }
 
@@ -73,6 +145,7 @@ void Application::windowClosed(DictionaryWindow& window) {
         return;
     m_closing = true;
     const bool compact = &window == m_mini.get();
+    saveSettings(); // before anything is released
     emit shutDown();
     // the window is inside its own close handler: release it once that returns
     QTimer::singleShot(0, this, [this, compact] {

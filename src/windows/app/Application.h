@@ -2,11 +2,16 @@
 // Owns the dictionary and the program's windows from start-up to shutdown;
 // every change between the windows and the shutdown go through it.
 #include "core/lookup/Dictionary.h"
+#include "core/settings/Appearance.h"
+#include "core/settings/XMLSubs.h"
+#include "windows/auxiliary/ExportHost.h"
 #include "windows/kit/WindowHost.h"
 
 #include <QObject>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace quorvane {
 
@@ -16,7 +21,7 @@ class frmBigSize;
 class frmMiniSize;
 struct StartRowTable;
 
-class Application : public QObject, public WindowHost {
+class Application : public QObject, public WindowHost, public ExportHost, public SettingsUi {
     Q_OBJECT
 public:
     explicit Application(const StartRowTable& startRows);
@@ -46,6 +51,20 @@ public:
     void windowClosed(DictionaryWindow& window) override;
     void playSound(int number) override;
 
+    // ExportHost
+    void stopCaptures() override;
+    QList<ExportEntry> visibleEntries() override;
+    QString exportFolder() override;
+
+    // SettingsUi: a settings write failed
+    void showWriteError(const QString& text, const QString& title) override;
+
+    // Reads the settings file into the run's settings; the windows take its
+    // appearance when they are built.
+    void loadSettings();
+    // Writes the run's switches and the large window's appearance.
+    void saveSettings();
+
 signals:
     // A dictionary window was closed: the settings are saved now, before
     // anything is released.
@@ -62,6 +81,7 @@ private:
     std::unique_ptr<frmBigSize> m_big;
     std::unique_ptr<frmMiniSize> m_mini;
     bool m_closing = false;
+    std::optional<std::array<AppearanceCall, 2>> m_loadedAppearance;
 };
 
 } // namespace quorvane

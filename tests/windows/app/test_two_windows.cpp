@@ -3,6 +3,7 @@
 // way of switching it on and off, and the menu's capture item.
 #include "FakeServices.h"
 #include "TestWindows.h"
+#include "core/settings/SettingsKeys.h"
 #include "windows/app/Application.h"
 #include "windows/app/frmBigSize.h"
 #include "windows/compact/frmMiniSize.h"
@@ -13,6 +14,7 @@
 #include "windows/kit/ClipboardCapture.h"
 #include "windows/kit/DesignCanvas.h"
 #include "windows/kit/KeyboardPanel.h"
+#include "windows/settings/PlaySound.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -47,6 +49,11 @@ private slots:
     void nonTextClipboardIsTheEmptyText();
     void hugeClipboardText();
     void screenshots();
+    void eventSounds_data();
+    void eventSounds();
+    void exportFromTheVisibleWindow_data();
+    void exportFromTheVisibleWindow();
+    void settingsSavedOnClose();
 
 private:
     DictionaryWindow* window(bool compact) const {
@@ -54,6 +61,7 @@ private:
     }
     std::unique_ptr<FakeServices> m_fake;
     std::unique_ptr<Application> m_app;
+    ModalCloser m_modals;
 };
 
 void TestTwoWindows::init() {
@@ -195,6 +203,7 @@ void TestTwoWindows::captureOnFromTheToolbar() {
     QVERIFY(w->controls().Cmd_Toolbar[2]->isHidden());
     if (QAction* item = w->controls().menuItem("mnuDic", 4))
         QVERIFY(item->isChecked());
+    QCOMPARE(m_modals.closed.last(), QString("frmWord")); // the notice, every time
     QVERIFY(window(!compact)->capture().isOn() == false); // the windows' captures are apart
 }
 
@@ -342,6 +351,88 @@ void TestTwoWindows::screenshots() {
         mini->keyboard().tick();
     QCOMPARE(mini->keyboard().heightTwips(), 4920);
     QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-keyboard.png"));
+}
+
+void TestTwoWindows::eventSounds_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("switchOff"); // the one switch turned off, -1 none
+    QTest::addColumn<QString>("file");  // empty: silence
+    QTest::newRow("import") << 1 << -1 << "Tab.wav";
+    QTest::newRow("button") << 2 << -1 << "Start.wav";
+    QTest::newRow("tab") << 3 << -1 << "Tab.wav";
+    QTest::newRow("to compact") << 4 << -1 << "Min.wav";
+    QTest::newRow("to large") << 5 << -1 << "Max.wav";
+    QTest::newRow("tab switched off, same file as import") << 3 << 2 << "";
+    QTest::newRow("import on while tabs off") << 1 << 2 << "Tab.wav";
+    QTest::newRow("button switched off") << 2 << 1 << "";
+    QTest::newRow("number 0") << 0 << -1 << "";
+    QTest::newRow("number 6") << 6 << -1 << "";
+}
+
+void TestTwoWindows::eventSounds() {
+    QFETCH(int, number);
+    QFETCH(int, switchOff);
+    QFETCH(QString, file);
+    Settings& s = runSettings();
+    const Settings saved = s;
+    s.Sound_WordImported = s.Sound_Button = s.Sound_Tabs = true;
+    s.Sound_SmallSizeDic = s.Sound_LargeSizeDic = true;
+    bool* switches[] = {&s.Sound_WordImported, &s.Sound_Button, &s.Sound_Tabs,
+                        &s.Sound_SmallSizeDic, &s.Sound_LargeSizeDic};
+    if (switchOff >= 0)
+        *switches[switchOff] = false;
+    PlayEventSound(static_cast<unsigned char>(number));
+    s = saved;
+    if (file.isEmpty()) {
+        QVERIFY(m_fake->sounds.played.isEmpty());
+    } else {
+        QCOMPARE(m_fake->sounds.played.size(), 1);
+        QCOMPARE(m_fake->sounds.played.first(),
+                 QCoreApplication::applicationDirPath() + "/Sound/" + file);
+    }
+}
+
+void TestTwoWindows::exportFromTheVisibleWindow_data() {
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<bool>("armenian");
+    QTest::newRow("large, English") << false << false;
+    QTest::newRow("compact, Armenian") << true << true;
+}
+
+void TestTwoWindows::exportFromTheVisibleWindow() {
+    QFETCH(bool, compact);
+    QFETCH(bool, armenian);
+    if (compact)
+        m_app->bigSize()->Cmd_Toolbar_Click(0);
+    DictionaryWindow* w = window(compact);
+    if (armenian)
+        w->Cmd_Tab_Click(1);
+    (armenian ? w->controls().Txt_Words_Arm : w->controls().Txt_Words)
+        ->setText(armenian ? "տուն" : "water");
+    m_app->bigSize()->capture().switchOn(false);
+    const QList<ExportEntry> entries = m_app->visibleEntries();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].headword, armenian ? QString("տուն") : QString("water"));
+    QCOMPARE(entries[0].meaning,
+             (armenian ? w->controls().Txt_Means_Arm : w->controls().Txt_Means)->toPlainText());
+    m_app->stopCaptures();
+    QVERIFY(!m_app->bigSize()->capture().isOn() && !m_app->miniSize()->capture().isOn());
+    QVERIFY(!m_app->bigSize()->controls().menuItem("mnuDic", 4)->isChecked());
+    QVERIFY(m_app->bigSize()->controls().Cmd_Toolbar[2]->isHidden()); // the red image stays
+}
+
+void TestTwoWindows::settingsSavedOnClose() {
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    m_app->bigSize()->close();
+    QTRY_VERIFY(!m_app->bigSize());
+    QFile f(cache.path() + "/quorvane/talvex_setting.xml");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 16); // 15 lines, each ended by CR LF
+    QCOMPARE(lines[0], QByteArray("<Setting>\r"));
+    QVERIFY(lines[10].startsWith("\t<Font_Color value="));
+    QVERIFY(m_fake->boxes.isEmpty());
 }
 
 QTEST_MAIN(TestTwoWindows)
