@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libglib2.0-bin
           xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb
-          libxtst-dev libxdamage-dev x11-utils clang-format)
+          libxtst-dev libxdamage-dev x11-utils clang-format clang libclang-rt-14-dev)
 
 install_packages() {
     local sudo=()
@@ -48,6 +48,8 @@ test)
     build build-asan -DQUORVANE_CORE_ONLY=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_BUILD_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug
     (cd build-asan && ctest --output-on-failure -j2)
+    # the XML reader, the settings loader and the table loader under libFuzzer, briefly
+    bash tools/fuzz.sh
     ;;
 *)
     echo "usage: tools/dev.sh run|test" >&2
