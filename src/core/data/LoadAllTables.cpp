@@ -2,7 +2,7 @@
 
 #include "LoadDataFile.h"
 #include "TableResource.h"
-#include "core/lookup/Dictionary.h"
+#include "WordStore.h"
 
 namespace quorvane {
 
@@ -22,7 +22,7 @@ void step(LoadProgress& progress, const char* caption, int table, std::uint32_t 
 
 } // namespace
 
-void LoadAllTables(Dictionary& d, LoadProgress& progress) {
+void LoadAllTables(WordStores& d, LoadProgress& progress) {
     step(progress, "15%   Loading ...", 1, kHeadwordRowCap, d.ListViewEnglish);
     step(progress, "40%   Loading ...", 2, 0, d.ListView_ArmMean);
     step(progress, "75%   Loading ...", 3, kHeadwordRowCap, d.ListView_Arm);

@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-class Dictionary;
+struct WordStores;
 
 // Where the loading shows its progress, and where a table that cannot be
 // loaded is reported.
@@ -18,6 +18,6 @@ public:
 };
 
 // The four captions and tables, in order.
-void LoadAllTables(Dictionary& dictionary, LoadProgress& progress);
+void LoadAllTables(WordStores& stores, LoadProgress& progress);
 
 } // namespace quorvane

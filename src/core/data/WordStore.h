@@ -39,4 +39,13 @@ private:
     std::vector<unsigned char> m_first; // first byte of each row, Latin folded; 0 when empty
 };
 
+// The four stores of the word tables; row N of a headword store pairs with row
+// N of its meaning store.
+struct WordStores {
+    WordStore ListViewEnglish;  // "EA" 101
+    WordStore ListView_ArmMean; // "EA" 102
+    WordStore ListView_Arm;     // "AE" 101
+    WordStore ListView_EngMean; // "AE" 102
+};
+
 } // namespace quorvane

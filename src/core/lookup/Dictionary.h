@@ -27,15 +27,9 @@ struct LookupOutcome {
     std::string meaning;                 // ArmSCII-8, one alternative a line (CR LF)
 };
 
-class Dictionary {
+class Dictionary : public WordStores {
 public:
     explicit Dictionary(const StartRowTable& startRows);
-
-    // Row N of a headword store pairs with row N of its meaning store.
-    WordStore ListViewEnglish;  // "EA" 101
-    WordStore ListView_ArmMean; // "EA" 102
-    WordStore ListView_Arm;     // "AE" 101
-    WordStore ListView_EngMean; // "AE" 102
 
     const WordStore& headwords(Direction dir) const;
     const WordStore& meanings(Direction dir) const;

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "windows/auxiliary/WebSite.h"
+#include "platform/WebSite.h"
 
 namespace quorvane {
 

@@ -1,7 +1,7 @@
 #include "frmSplash.h"
 
-#include "Version.h"
 #include "core/design/Twips.h"
+#include "core/design/Version.h"
 #include "windows/auxiliary/Errors.h"
 #include "windows/kit/DesignBuilder.h"
 

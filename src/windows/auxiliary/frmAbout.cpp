@@ -1,8 +1,8 @@
 #include "frmAbout.h"
 
-#include "WebSite.h"
 #include "core/design/Twips.h"
-#include "windows/app/Version.h"
+#include "core/design/Version.h"
+#include "platform/WebSite.h"
 #include "windows/kit/DesignBuilder.h"
 #include "windows/kit/KeyboardKeys.h"
 

@@ -3,7 +3,7 @@
 #include "DictionaryControls.h"
 #include "core/design/Twips.h"
 #include "core/lookup/Dictionary.h"
-#include "windows/auxiliary/WebSite.h"
+#include "platform/WebSite.h"
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListModel.h"

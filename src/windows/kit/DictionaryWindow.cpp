@@ -7,7 +7,7 @@
 #include "WindowHost.h"
 #include "core/armenian/ArmSciiQt.h"
 #include "core/design/Twips.h"
-#include "windows/auxiliary/WebSite.h"
+#include "platform/WebSite.h"
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListView.h"
