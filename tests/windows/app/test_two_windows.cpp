@@ -15,6 +15,7 @@
 #include "windows/kit/DesignCanvas.h"
 #include "windows/kit/KeyboardPanel.h"
 #include "windows/settings/PlaySound.h"
+#include "windows/settings/Values.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ private slots:
     void exportFromTheVisibleWindow_data();
     void exportFromTheVisibleWindow();
     void settingsSavedOnClose();
+    void settingsRoundTrip();
 
 private:
     DictionaryWindow* window(bool compact) const {
@@ -433,6 +435,48 @@ void TestTwoWindows::settingsSavedOnClose() {
     QCOMPARE(lines[0], QByteArray("<Setting>\r"));
     QVERIFY(lines[10].startsWith("\t<Font_Color value="));
     QVERIFY(m_fake->boxes.isEmpty());
+}
+
+void TestTwoWindows::settingsRoundTrip() {
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    m_app.reset(); // a first start: no file yet
+    auto start = [this] {
+        m_app = std::make_unique<Application>(shippedStartRows());
+        m_app->loadSettings();
+        m_app->createWindows();
+    };
+    start();
+    QVERIFY(QFile::exists(cache.path() + "/quorvane/talvex_setting.xml")); // defaults written
+    const Settings defaults = runSettings();
+    QVERIFY(defaults.Sound_Tabs);
+    const DictionaryControls& c = m_app->bigSize()->controls();
+    QCOMPARE(c.Txt_Means->palette().color(QPalette::Base), QColor(255, 238, 0));
+    QCOMPARE(m_app->miniSize()->controls().Txt_Means->palette().color(QPalette::Base),
+             QColor(255, 238, 0));
+    QCOMPARE(c.Txt_Words->font().pointSize(), 10);
+
+    // changed as the settings dialog would change them, then closed
+    runSettings().Sound_Tabs = false;
+    AppearanceCall call{kLargeWindow, 0x00FF00, 0x0000FF, 0, 657930, 12, 3};
+    ApplyAppearance(*m_app->bigSize(), call);
+    call.window = kCompactWindow;
+    ApplyAppearance(*m_app->miniSize(), call);
+    m_app->bigSize()->close();
+    QTRY_VERIFY(!m_app->bigSize());
+
+    runSettings() = Settings{};
+    start(); // the next start reads them back
+    QVERIFY(!runSettings().Sound_Tabs && runSettings().Sound_Button);
+    const DictionaryControls& d = m_app->bigSize()->controls();
+    QCOMPARE(d.Txt_Words->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QCOMPARE(d.ListViewEnglish->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(d.Txt_Words->font().pointSize(), 12);
+    QVERIFY(d.Txt_Means_Arm->font().bold() && d.Txt_Means_Arm->font().italic());
+    const DictionaryControls& m = m_app->miniSize()->controls();
+    QCOMPARE(m.Txt_Words_Arm->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QVERIFY(m.Txt_Means->font().italic());
+    runSettings() = Settings{};
 }
 
 QTEST_MAIN(TestTwoWindows)
