@@ -164,11 +164,12 @@ int main(int argc, char** argv) {
             QObject::disconnect(big->controls().Txt_Means, nullptr, big, nullptr);
             QTest::qWait(5);
         }
-        ready.closeWriteChannel();
-        ready.waitForFinished(3000);
         std::printf("copy in a running program -> meaning shown (100 copies): median %.2f ms, "
                     "p95 %.2f, worst %.2f\n",
                     percentile(copy, 50), percentile(copy, 95), percentile(copy, 100));
+
+        ready.closeWriteChannel();
+        ready.waitForFinished(3000);
     }
 
     // idle with capture on; the pointer away from the window, whose picture
@@ -218,5 +219,44 @@ int main(int argc, char** argv) {
                 "(worst %.2f), to large median %.2f ms (worst %.2f)\n",
                 percentile(toCompact, 50), percentile(toCompact, 100), percentile(toLarge, 50),
                 percentile(toLarge, 100));
+    // last, since the owner works off its backlog for a while afterwards
+    {
+        QProcess ready;
+        ready.start(QCoreApplication::applicationFilePath(), {"--owner"});
+        ready.waitForReadyRead(10000);
+        ready.readAll();
+        big->show();
+        QTest::qWaitForWindowExposed(big);
+        // a flood: about 1,000 clipboard changes a second for 10 s; the longest the
+        // event loop stays away (a 5 ms ticker), and capture still working afterwards
+        QElapsedTimer flood, gapTimer;
+        double longest = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, gapTimer.nsecsElapsed() / 1e6);
+            gapTimer.restart();
+        });
+        gapTimer.start();
+        ticker.start();
+        flood.start();
+        int sent = 0;
+        while (flood.elapsed() < 10000) {
+            while (sent < flood.elapsed()) // one change a millisecond
+                ready.write(QByteArray("flood") + QByteArray::number(sent++) + '\n');
+            idleFor(1);
+        }
+        ticker.stop();
+        idleFor(500);
+        bool shown = false;
+        QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big,
+                         [&] { shown = !big->controls().Txt_Means->toPlainText().isEmpty(); });
+        ready.write("water\n"); // after the owner has worked off its backlog
+        waitFor([&] { return shown; }, 60000);
+        std::printf("flood of %d changes in 10 s: longest stall %.1f ms; capture afterwards %s\n",
+                    sent, longest, shown ? "works" : "FAILED");
+        ready.closeWriteChannel();
+        ready.waitForFinished(3000);
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 // Fakes of the desktop services, installed for the lifetime of one object.
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <functional>
@@ -22,9 +23,11 @@ public:
         content.clear();
     }
     void setText(const QString& text) override { content = text; }
+    // The application takes the change from its event loop, as it does from the desktop.
     void copyElsewhere(const QString& text) {
         content = text;
         emit changed();
+        QCoreApplication::processEvents();
     }
     QString content;
     int reads = 0;

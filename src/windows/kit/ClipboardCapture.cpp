@@ -37,10 +37,16 @@ OffSteps stepsOf(CaptureOff path, const WindowDesign& design) {
 ClipboardCapture::ClipboardCapture(DictionaryWindow& window) : QObject(&window), m_window(window) {
     Timer1.setInterval(kSafetyTickMs);
     connect(&Timer1, &QTimer::timeout, this, &ClipboardCapture::poll);
+    pendingPoll.setSingleShot(true);
+    pendingPoll.setInterval(0);
+    connect(&pendingPoll, &QTimer::timeout, this, [this] {
+        if (isOn())
+            poll();
+    });
     if (Clipboard* c = services().clipboard)
         connect(c, &Clipboard::changed, this, [this] {
-            if (isOn())
-                poll();
+            if (isOn() && !pendingPoll.isActive())
+                pendingPoll.start();
         });
 }
 

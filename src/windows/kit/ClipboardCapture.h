@@ -24,6 +24,9 @@ public:
     // safety tick; the desktop's change notice runs it at once.
     QTimer Timer1;
     QString LastClipText;
+    // A change notice only asks for a poll once the event loop is free again,
+    // so a burst of changes costs one clipboard read, not one each.
+    QTimer pendingPoll;
     static constexpr int kSafetyTickMs = 2000;
 
     bool isOn() const { return Timer1.isActive(); }
