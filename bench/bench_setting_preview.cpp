@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <ctime>
 #include <functional>
 
 using namespace quorvane;
@@ -30,8 +31,12 @@ class BothWindows : public SettingsHost {
 public:
     BothWindows(DictionaryWindow& big, DictionaryWindow& mini) : m_big(big), m_mini(mini) {}
     void applyAppearance(const AppearanceCall& call) override {
+        QElapsedTimer t;
+        t.start();
         ApplyAppearance(call.window == kLargeWindow ? m_big : m_mini, call);
+        applyNs += t.nsecsElapsed();
     }
+    qint64 applyNs = 0;
     Settings currentSettings() override {
         Settings s = defaultSettings();
         readAppearance(m_big, s);
@@ -60,6 +65,13 @@ protected:
         return false;
     }
 };
+
+// CPU time of this thread: what a step costs, whatever else the machine runs.
+double cpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
 
 QPoint handleCentre(QSlider* s) {
     QStyleOptionSlider o;
@@ -103,29 +115,43 @@ int main(int argc, char** argv) {
     PaintCounter bigPaints(&big), miniPaints(&mini);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 400;
     bool allPainted = true;
-    auto measure = [&](const char* what, const std::function<void(int)>& step) {
-        std::vector<double> us;
+    // The word list colour is for the large window only: the compact one stays as it is.
+    auto measure = [&](const char* what, const std::function<void(int)>& step,
+                       bool bothChange = true) {
+        std::vector<double> us, cpu, apply;
+        int unpainted = 0;
         for (int i = 0; i < rounds; ++i) {
             const int b = bigPaints.paints, m = miniPaints.paints;
+            host.applyNs = 0;
             QElapsedTimer t;
             t.start();
+            const double c0 = cpuMicroseconds();
             step(i);
             QCoreApplication::sendPostedEvents(); // layout, then the paint of both windows
+            cpu.push_back(cpuMicroseconds() - c0);
             us.push_back(t.nsecsElapsed() / 1e3);
-            if (bigPaints.paints == b || miniPaints.paints == m)
-                allPainted = false;
+            apply.push_back(host.applyNs / 1e3);
+            if (bigPaints.paints == b || (bothChange && miniPaints.paints == m))
+                ++unpainted;
         }
         printStats(what, us);
+        printStats("  CPU time", cpu);
+        printStats("  of which ApplyAppearance", apply);
+        if (unpainted) {
+            std::printf("  %d steps without a paint of both windows\n", unpainted);
+            allPainted = false;
+        }
     };
 
     const char* names[4] = {"search box colour", "word list colour", "meaning colour",
                             "text colour"};
     for (int i = 0; i < 4; ++i) {
         QSlider* s = d.Slider_Color[i];
-        measure(names[i], [s](int n) { s->setValue((n * 37 * 15) % 4500); });
+        measure(
+            names[i], [s](int n) { s->setValue((n * 37 * 15) % 4500); }, i != 1);
     }
     measure("text size", [&](int n) { d.Slider_Color[4]->setValue(8 + n % 9); });
-    measure("style", [&](int n) { d.Cmb_FontStyle->setCurrentIndex(n % 4); });
+    measure("style", [&](int n) { d.Cmb_FontStyle->setCurrentIndex((n + 1) % 4); });
 
     // A drag with the mouse along the search box slider, one pixel (15 positions) a step.
     QSlider* s = d.Slider_Color[0];

@@ -104,6 +104,8 @@ constexpr const char* kColourNames[4] = {"Search box colour", "Word list colour"
                                          "Text colour"};
 constexpr const char* kStyles[4] = {"Regular", "Italic", "Bold", "Bold Italic"};
 
+constexpr std::int32_t kNearestToBlack = colourValue({1, 0, 0});
+
 // From the strip's top to the pages' top.
 constexpr int kTabsHeight = twipsToPixels(450) - twipsToPixels(120);
 
@@ -400,7 +402,16 @@ void frmSetting::Cmb_FontStyle_Click() {
     applyToBoth(call);
 }
 
-void frmSetting::restoreNoted() { applyToBoth(m_noted); }
+void frmSetting::restoreNoted() {
+    // Black is 0, which leaves a colour as it is: put back the nearest colour
+    // that can be applied, or a previewed colour would stay after Cancel.
+    AppearanceCall call = m_noted;
+    for (std::int32_t* c :
+         {&call.searchBoxColour, &call.wordListColour, &call.meaningColour, &call.fontColour})
+        if (*c == 0)
+            *c = kNearestToBlack;
+    applyToBoth(call);
+}
 
 void frmSetting::Cmd_Form_Click(int index) {
     switch (index) {

@@ -184,6 +184,7 @@ private slots:
     void onTheTwoWindows_data();
     void onTheTwoWindows();
     void wordListSliderRecoloursTheLargeWindowOnly();
+    void blackTextComesBackOnCancel();
 
     void screenshots();
 
@@ -861,6 +862,35 @@ void TestSetting::wordListSliderRecoloursTheLargeWindowOnly() {
     QCOMPARE(big1, big0);
     QCOMPARE(mini1, mini0);
     QCOMPARE(m_mini->controls().Txt_Means->palette(), miniMeaning);
+}
+
+void TestSetting::blackTextComesBackOnCancel() {
+    // A text colour the load left alone (not a number in the file) is the design's
+    // black: 0 would leave the previewed colour, so the nearest colour goes back.
+    buildWindows();
+    WindowsHost host(*m_big, *m_mini);
+    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
+                                static_cast<DictionaryWindow*>(m_mini.get())})
+        for (QWidget* box : {static_cast<QWidget*>(w->controls().Txt_Words),
+                             static_cast<QWidget*>(w->controls().Txt_Means)}) {
+            QPalette p = box->palette();
+            p.setColor(QPalette::Text, Qt::black);
+            box->setPalette(p);
+        }
+    frmSetting d(host);
+    QCOMPARE(d.noted().fontColour, 0);
+    QCOMPARE(d.Slider_Color[3]->value(), 0); // black is not on the strip
+    runModal(d, [&] {
+        d.Slider_Color[3]->setValue(1500);
+        QTest::mouseClick(d.Cmd_Form[2], Qt::LeftButton);
+    });
+    QCOMPARE(host.calls.mid(host.calls.size() - 2),
+             both(kWhite, kWhite, kMeaning, colourValue({1, 0, 0}), 10, 0));
+    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
+                                static_cast<DictionaryWindow*>(m_mini.get())}) {
+        const QColor text = w->controls().Txt_Means->palette().color(QPalette::Text);
+        QVERIFY2(text.red() <= 1 && text.green() == 0 && text.blue() == 0, qPrintable(text.name()));
+    }
 }
 
 void TestSetting::screenshots() {
