@@ -321,7 +321,8 @@ frmSetting::frmSetting(SettingsHost& host, QWidget* parent)
 }
 
 void frmSetting::Form_Load() {
-    // Pages without border: plain holders lying over the strip's page area.
+    // The pages are borderless holders from the start. The style box: its four
+    // styles, none chosen yet, as high as its text needs.
     for (const char* style : kStyles)
         Cmb_FontStyle->addItem(QString::fromLatin1(style));
     Cmb_FontStyle->setCurrentIndex(-1); // nothing chosen yet
