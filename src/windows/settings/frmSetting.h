@@ -92,7 +92,6 @@ public:
     void Cmb_FontStyle_Click();
     void Cmd_Form_Click(int index);
 
-protected:
     // The title bar's close and Escape: the noted appearance goes back first.
     void reject() override;
 
