@@ -13,6 +13,7 @@
 #include "windows/settings/PlaySound.h"
 #include "windows/settings/UseFont.h"
 #include "windows/settings/Values.h"
+#include "windows/settings/frmSetting.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,12 +60,7 @@ void Application::loadSettings() {
         m_loadedAppearance = loadAppearanceCalls(s);
 }
 
-void Application::saveSettings() {
-    Settings s = runSettings();
-    if (m_big)
-        readAppearance(*m_big, s);
-    SaveSettings(s, *this);
-}
+void Application::saveSettings() { SaveSettings(currentSettings(), *this); }
 
 void Application::showWriteError(const QString& text, const QString& title) {
     services().boxes->critical(nullptr, title, text);
@@ -127,7 +123,33 @@ QString Application::exportFolder() {
         return {}; // no folder: the export ends quietly
     }
 }
-void Application::openSettings(DictionaryWindow&) {}
+void Application::openSettings(DictionaryWindow& from) {
+    frmSetting dialog(*this, &from);
+    dialog.exec();
+}
+
+void Application::applyAppearance(const AppearanceCall& call) {
+    DictionaryWindow* w =
+        call.window == kLargeWindow ? static_cast<DictionaryWindow*>(m_big.get()) : m_mini.get();
+    if (w)
+        ApplyAppearance(*w, call);
+}
+
+Settings Application::currentSettings() {
+    Settings s = runSettings();
+    if (m_big)
+        readAppearance(*m_big, s);
+    return s;
+}
+
+void Application::setSoundFlags(const Settings& s) {
+    Settings& run = runSettings();
+    run.Sound_WordImported = s.Sound_WordImported;
+    run.Sound_Button = s.Sound_Button;
+    run.Sound_Tabs = s.Sound_Tabs;
+    run.Sound_SmallSizeDic = s.Sound_SmallSizeDic;
+    run.Sound_LargeSizeDic = s.Sound_LargeSizeDic;
+}
 void Application::openAbout(DictionaryWindow& from) {
     frmAbout dialog(&from);
     dialog.exec();

@@ -6,6 +6,7 @@
 #include "core/settings/XMLSubs.h"
 #include "windows/auxiliary/ExportHost.h"
 #include "windows/kit/WindowHost.h"
+#include "windows/settings/SettingsHost.h"
 
 #include <QObject>
 
@@ -21,7 +22,11 @@ class frmBigSize;
 class frmMiniSize;
 struct StartRowTable;
 
-class Application : public QObject, public WindowHost, public ExportHost, public SettingsUi {
+class Application : public QObject,
+                    public WindowHost,
+                    public ExportHost,
+                    public SettingsHost,
+                    public SettingsUi {
     Q_OBJECT
 public:
     explicit Application(const StartRowTable& startRows);
@@ -55,6 +60,11 @@ public:
     void stopCaptures() override;
     QList<ExportEntry> visibleEntries() override;
     QString exportFolder() override;
+
+    // SettingsHost
+    void applyAppearance(const AppearanceCall& call) override;
+    Settings currentSettings() override;
+    void setSoundFlags(const Settings& s) override;
 
     // SettingsUi: a settings write failed
     void showWriteError(const QString& text, const QString& title) override;
