@@ -56,6 +56,8 @@ private slots:
     void exportFromTheVisibleWindow();
     void settingsSavedOnClose();
     void settingsRoundTrip();
+    void commandsOpenTheirDialogs_data();
+    void commandsOpenTheirDialogs();
 
 private:
     DictionaryWindow* window(bool compact) const {
@@ -477,6 +479,41 @@ void TestTwoWindows::settingsRoundTrip() {
     QCOMPARE(m.Txt_Words_Arm->palette().color(QPalette::Base), QColor(0, 255, 0));
     QVERIFY(m.Txt_Means->font().italic());
     runSettings() = Settings{};
+}
+
+void TestTwoWindows::commandsOpenTheirDialogs_data() {
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QString>("menuItem"); // empty: the toolbar button
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("dialog");
+    for (const bool compact : {false, true}) {
+        const char* w = compact ? "compact" : "large";
+        QTest::addRow("%s toolbar 1", w) << compact << QString() << 1 << "frmExport";
+        QTest::addRow("%s toolbar 2", w) << compact << QString() << 2 << "frmWord";
+        QTest::addRow("%s toolbar 3", w) << compact << QString() << 3 << "frmSetting";
+        QTest::addRow("%s toolbar 5", w) << compact << QString() << 5 << "frmAbout";
+    }
+    QTest::newRow("Export Word...") << false << "mnuDic" << 3 << "frmExport";
+    QTest::newRow("Import Word...") << false << "mnuDic" << 4 << "frmWord";
+    QTest::newRow("S&etting") << false << "mnuDic" << 5 << "frmSetting";
+    QTest::newRow("About...") << false << "mnuHelp" << 9 << "frmAbout";
+}
+
+void TestTwoWindows::commandsOpenTheirDialogs() {
+    QFETCH(bool, compact);
+    QFETCH(QString, menuItem);
+    QFETCH(int, index);
+    QFETCH(QString, dialog);
+    if (compact)
+        m_app->bigSize()->Cmd_Toolbar_Click(0);
+    DictionaryWindow* w = window(compact);
+    const int before = m_modals.closed.size();
+    if (menuItem.isEmpty())
+        w->Cmd_Toolbar_Click(index);
+    else
+        w->controls().menuItem(qPrintable(menuItem), index)->trigger();
+    QCOMPARE(m_modals.closed.size(), before + 1);
+    QCOMPARE(m_modals.closed.last(), dialog);
 }
 
 QTEST_MAIN(TestTwoWindows)
