@@ -1,6 +1,6 @@
 #include "WebSite.h"
 
-#include "platform/Services.h"
+#include "Services.h"
 
 namespace quorvane {
 

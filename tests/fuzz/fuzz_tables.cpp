@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as an embedded word table, loaded into a word store and
 // searched with a prefix taken from the input.
-#include "data/LoadDataFile.h"
-#include "data/WordStore.h"
+#include "core/data/LoadDataFile.h"
+#include "core/data/WordStore.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
