@@ -1,5 +1,6 @@
 #include "WordListView.h"
 
+#include "WordListDelegate.h"
 #include "WordListModel.h"
 
 #include <QKeyEvent>
@@ -10,6 +11,7 @@ namespace quorvane {
 WordListView::WordListView(WordListModel* model, QWidget* parent)
     : QListView(parent), m_model(model) {
     setModel(model);
+    setItemDelegate(new WordListDelegate(*model, this));
     setUniformItemSizes(true); // 17,000 rows: row heights need not be measured
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -39,9 +41,7 @@ void WordListView::scrollToRow(int row) {
 
 void WordListView::setRowIcon(int row, int icon) { m_model->setRowIcon(row, icon); }
 
-QString WordListView::rowText(int row) const {
-    return m_model->data(m_model->index(row - 1), Qt::DisplayRole).toString();
-}
+QString WordListView::rowText(int row) const { return m_model->rowText(row); }
 
 void WordListView::mouseReleaseEvent(QMouseEvent* e) {
     QListView::mouseReleaseEvent(e);
