@@ -32,8 +32,8 @@ void WordListDelegate::prepare(const QStyleOptionViewItem& option, const QModelI
     m_layout.rowSize = option.rect.size();
     m_layout.font = option.font;
     m_layout.elide = option.textElideMode;
-    m_layout.icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, w)
-                        .translated(-origin);
+    m_layout.icon =
+        style->subElementRect(QStyle::SE_ItemViewItemDecoration, &opt, w).translated(-origin);
     // the general drawing keeps this margin inside the text rectangle
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
     m_layout.text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w)
@@ -49,9 +49,9 @@ const WordListDelegate::Row& WordListDelegate::prepared(int row) const {
         m_text.resize(std::size_t(m_model.rowCount()));
     std::optional<Row>& r = m_text[std::size_t(row - 1)];
     if (!r) {
-        const QString text = QFontMetrics(m_layout.font)
-                                 .elidedText(m_model.rowText(row), m_layout.elide,
-                                             m_layout.text.width());
+        const QString text =
+            QFontMetrics(m_layout.font)
+                .elidedText(m_model.rowText(row), m_layout.elide, m_layout.text.width());
         // centred by the height of this row's line, which letters from a
         // fallback font make taller, to the pixel where the general drawing puts it
         QTextLayout line(text, m_layout.font);

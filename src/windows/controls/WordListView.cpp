@@ -1,5 +1,6 @@
 #include "WordListView.h"
 
+#include "QuietScrollBar.h"
 #include "WordListDelegate.h"
 #include "WordListModel.h"
 
@@ -12,6 +13,7 @@ WordListView::WordListView(WordListModel* model, QWidget* parent)
     : QListView(parent), m_model(model) {
     setModel(model);
     setItemDelegate(new WordListDelegate(*model, this));
+    QuietScrollBar::installOn(this);
     setUniformItemSizes(true); // 17,000 rows: row heights need not be measured
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -19,8 +19,9 @@ WordStore sampleStore() {
     for (int i = 1; i <= 300; ++i) {
         switch (i % 5) {
         case 0: s.append("word " + std::to_string(i)); break;
-        case 1: s.append("a much longer headword that cannot fit the width of the list " +
-                         std::to_string(i));
+        case 1:
+            s.append("a much longer headword that cannot fit the width of the list " +
+                     std::to_string(i));
             break;
         case 2: s.append(i == 2 ? "" : "W(" + std::to_string(i) + ")"); break;
         case 3: s.append("\xB2\xE1\xF1\xE5 " + std::to_string(i)); break;
