@@ -17,7 +17,8 @@ QuietScrollBar::Look QuietScrollBar::look() const {
     QStyleOptionSlider opt;
     initStyleOption(&opt);
     Look l;
-    l.slider = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    l.slider =
+        style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
     l.atMinimum = value() == minimum();
     l.atMaximum = value() == maximum();
     l.empty = minimum() == maximum();

@@ -75,8 +75,8 @@ const WordListDelegate::Row& WordListDelegate::prepared(int row) const {
 
 void WordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    constexpr QStyle::State drawnAsBefore = QStyle::State_Selected | QStyle::State_HasFocus |
-                                            QStyle::State_MouseOver | QStyle::State_Editing;
+    constexpr QStyle::State drawnAsBefore =
+        QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
     if (!index.isValid() || (option.state & drawnAsBefore) ||
         !(option.state & QStyle::State_Enabled) || painter->transform().isScaling()) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -87,11 +87,21 @@ void WordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         prepare(option, index);
     const int row = index.row() + 1;
     const QPoint at = option.rect.topLeft();
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) { // the found row: its highlight as the style draws it
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())
+            ->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, w);
+    }
     m_model.rowIconPicture(row).paint(painter, m_layout.icon.translated(at),
-                                      option.decorationAlignment, QIcon::Normal, QIcon::Off);
+                                      option.decorationAlignment,
+                                      selected ? QIcon::Selected : QIcon::Normal, QIcon::Off);
     const QPalette::ColorGroup group =
         option.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
-    painter->setPen(option.palette.color(group, QPalette::Text));
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(m_layout.font);
     const Row& r = prepared(row);
     painter->drawStaticText(r.at + at, r.text);

@@ -1,6 +1,6 @@
 #pragma once
-// Draws the rows of a headword list. A plain row (not selected, not current,
-// not under the pointer) is its icon and its text, laid out once per row size
+// Draws the rows of a headword list. A row that is not the focused current row
+// and not under the pointer is its icon and its text, laid out once per row size
 // and font and drawn from text prepared once per row: the list repaints all its
 // visible rows on every jump, and the general item drawing shapes every row's
 // text again each time. Other rows are drawn by the general delegate, so they

@@ -51,10 +51,10 @@ void TestMeaningText::leavesTheBoxAsSetPlainText_data() {
     QTest::newRow("another text, scrolled and selected") << kLong << true << "one\ntwo";
     QTest::newRow("emptied") << kLong << true << QString();
     QTest::newRow("empty again") << QString() << false << QString();
-    QTest::newRow("Armenian, one line") << QStringLiteral("բարև") << false
-                                        << QStringLiteral("բարև");
-    QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << false
-                                         << QStringLiteral("a\u00A0b");
+    QTest::newRow("Armenian, one line")
+        << QStringLiteral("բարև") << false << QStringLiteral("բարև");
+    QTest::newRow("no-break space kept")
+        << QStringLiteral("a\u00A0b") << false << QStringLiteral("a\u00A0b");
 }
 
 void TestMeaningText::leavesTheBoxAsSetPlainText() {

@@ -64,6 +64,8 @@ void TestWordList::rowsLookAsTheGeneralDrawing_data() {
     QTest::newRow("plain") << 180 << "DejaVu Sans" << 9.75 << 1 << 0 << false << QList<int>{};
     QTest::newRow("found and selected")
         << 180 << "DejaVu Sans" << 9.75 << 40 << 43 << false << QList<int>{41, 43};
+    QTest::newRow("long row selected and found")
+        << 180 << "DejaVu Sans" << 9.75 << 100 << 101 << false << QList<int>{101};
     QTest::newRow("focused, narrow")
         << 90 << "DejaVu Sans" << 9.75 << 200 << 205 << true << QList<int>{202};
     for (qreal points : {7.0, 8.25, 9.0, 10.0, 11.0, 12.5, 13.0, 14.0, 15.5, 17.0, 20.0})
