@@ -49,6 +49,8 @@ private slots:
     void rowsLookAsTheGeneralDrawing_data();
     void rowsLookAsTheGeneralDrawing();
     void rowTextIsTheStoreRow();
+    void onlyTheFinalReleaseIsReported_data();
+    void onlyTheFinalReleaseIsReported();
 };
 
 void TestWordList::rowsLookAsTheGeneralDrawing_data() {
@@ -141,6 +143,87 @@ void TestWordList::rowTextIsTheStoreRow() {
     model.reload();
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.rowText(1), QStringLiteral("only"));
+}
+
+void TestWordList::onlyTheFinalReleaseIsReported_data() {
+    // Steps: pK press, rK release, aK release marked as a repeat, where K is
+    // D (down), U (up) or S (shift); f the focus leaves; w a pause past the wait.
+    // Reports are the selected row, counted from the start row, at each report.
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("atOnce");    // reported before the wait has passed
+    QTest::addColumn<QString>("afterWait"); // all reports
+    QTest::newRow("lone release, after the wait") << 30 << "pD rD"
+                                                  << ""
+                                                  << "1";
+    QTest::newRow("held, repeats not marked") << 30 << "pD rD pD rD pD rD pD rD"
+                                              << ""
+                                              << "4";
+    QTest::newRow("held, repeats marked") << 30 << "pD aD pD aD pD rD"
+                                          << ""
+                                          << "3";
+    QTest::newRow("held, some marked") << 30 << "pD aD pD rD pD aD pD rD"
+                                       << ""
+                                       << "4";
+    QTest::newRow("still held") << 30 << "pD aD pD rD pD"
+                                << ""
+                                << "";
+    QTest::newRow("another key at once") << 30 << "pD rD pU rU"
+                                         << "1"
+                                         << "1,0";
+    QTest::newRow("the focus leaves") << 30 << "pD rD f"
+                                      << "1"
+                                      << "1";
+    QTest::newRow("a key that moves nothing") << 30 << "pS rS"
+                                              << ""
+                                              << "0";
+    QTest::newRow("two presses apart") << 30 << "pD rD w pD rD"
+                                       << "1"
+                                       << "1,2";
+    QTest::newRow("no wait: every release") << 0 << "pD rD pD rD"
+                                            << "1,2"
+                                            << "1,2";
+    QTest::newRow("no wait: marked repeats") << 0 << "pD aD pD rD"
+                                             << "2"
+                                             << "2";
+}
+
+void TestWordList::onlyTheFinalReleaseIsReported() {
+    QFETCH(int, wait);
+    QFETCH(QString, steps);
+    QFETCH(QString, atOnce);
+    QFETCH(QString, afterWait);
+    const WordStore store = sampleStore();
+    WordListModel model(store);
+    WordListView view(&model);
+    view.setReleaseWait(wait);
+    view.resize(200, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const int start = 50;
+    view.selectRow(start);
+    QStringList reports;
+    connect(&view, &WordListView::keyReleased, &view,
+            [&] { reports << QString::number(view.selectedRow() - start); });
+    const auto keyOf = [](QChar k) {
+        return k == 'D' ? Qt::Key_Down : k == 'U' ? Qt::Key_Up : Qt::Key_Shift;
+    };
+    for (const QString& step : steps.split(' ')) {
+        if (step == "w") {
+            QTest::qWait(3 * wait + 50);
+        } else if (step == "f") {
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(&view, &out);
+        } else {
+            const bool press = step[0] == 'p';
+            QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, keyOf(step[1]),
+                        Qt::NoModifier, QString(), step[0] == 'a');
+            QApplication::sendEvent(&view, &e);
+        }
+    }
+    QCOMPARE(reports.join(','), atOnce);
+    QTest::qWait(3 * wait + 50);
+    QCOMPARE(reports.join(','), afterWait);
 }
 
 QTEST_MAIN(TestWordList)
