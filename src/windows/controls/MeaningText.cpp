@@ -1,5 +1,6 @@
 #include "MeaningText.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -17,6 +18,11 @@ void setMeaningText(QPlainTextEdit* box, const QString& text) {
         box->moveCursor(QTextCursor::Start);
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->minimum());
     box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->minimum());
+}
+
+void setWordText(QLineEdit* box, const QString& text) {
+    if (box->text() != text || box->cursorPosition() != text.size() || box->hasSelectedText())
+        box->setText(text);
 }
 
 } // namespace quorvane

@@ -78,7 +78,7 @@ Qt::WindowFlags flagsOf(WindowFrame frame) {
 
 void showOutcome(const LookupOutcome& o, QLineEdit* wordData, QPlainTextEdit* means) {
     if (o.wordData)
-        wordData->setText(fromArm(*o.wordData));
+        setWordText(wordData, fromArm(*o.wordData));
     setMeaningText(means, meaningForDisplay(o.meaning));
 }
 

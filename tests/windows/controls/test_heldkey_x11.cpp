@@ -38,8 +38,8 @@ pid_t startXvfb() {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -97,8 +97,8 @@ void TestHeldKeyX11::holdingAnArrowCopiesOnlyTheFinalRow() {
     connect(box, &QLineEdit::textChanged, box, [&](const QString& t) { copies << t; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-             QString::number(window.winId())});
+    xdotool(
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window.winId())});
     list->setFocus();
     list->selectRow(1);
     QTRY_VERIFY(list->hasFocus());

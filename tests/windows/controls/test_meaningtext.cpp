@@ -1,7 +1,8 @@
-// Setting a meaning box's text leaves it as setPlainText() leaves it, also
-// when the text is the one it already shows.
+// Setting a meaning box's or a word box's text leaves it as setPlainText() or
+// setText() leaves it, also when the text is the one it already shows.
 #include "windows/controls/MeaningText.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
@@ -40,6 +41,8 @@ class TestMeaningText : public QObject {
 private slots:
     void leavesTheBoxAsSetPlainText_data();
     void leavesTheBoxAsSetPlainText();
+    void leavesTheWordBoxAsSetText_data();
+    void leavesTheWordBoxAsSetText();
 };
 
 void TestMeaningText::leavesTheBoxAsSetPlainText_data() {
@@ -88,6 +91,42 @@ void TestMeaningText::leavesTheBoxAsSetPlainText() {
     plain.setPlainText(next);
     QCOMPARE(stateOf(ours), stateOf(plain));
     QCOMPARE(ours.document()->toRawText(), plain.document()->toRawText());
+}
+
+void TestMeaningText::leavesTheWordBoxAsSetText_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("cursor"); // -1: at the end
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("same text") << "house" << -1 << false << "house";
+    QTest::newRow("same text, cursor inside") << "house" << 2 << false << "house";
+    QTest::newRow("same text, a part selected") << "house" << 1 << true << "house";
+    QTest::newRow("another text") << "house" << -1 << false << "household";
+    QTest::newRow("emptied") << "house" << -1 << false << QString();
+    QTest::newRow("empty again") << QString() << -1 << false << QString();
+}
+
+void TestMeaningText::leavesTheWordBoxAsSetText() {
+    QFETCH(QString, shown);
+    QFETCH(int, cursor);
+    QFETCH(bool, selected);
+    QFETCH(QString, next);
+    QLineEdit ours, plain;
+    for (QLineEdit* box : {&ours, &plain}) {
+        box->setReadOnly(true);
+        box->setText(shown);
+        if (cursor >= 0)
+            box->setCursorPosition(cursor);
+        if (selected)
+            box->cursorForward(true, 2);
+    }
+    QSignalSpy changed(&ours, &QLineEdit::textChanged);
+    setWordText(&ours, next);
+    plain.setText(next);
+    QCOMPARE(ours.text(), plain.text());
+    QCOMPARE(ours.cursorPosition(), plain.cursorPosition());
+    QCOMPARE(ours.selectedText(), plain.selectedText());
+    QCOMPARE(changed.size(), shown == next ? 0 : 1);
 }
 
 QTEST_MAIN(TestMeaningText)
