@@ -73,6 +73,18 @@ const WordListDelegate::Row& WordListDelegate::prepared(int row) const {
     return *r;
 }
 
+const QPixmap& WordListDelegate::plainPicture(const QIcon& icon, const QPainter* painter) const {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    for (const Picture& p : m_pictures)
+        if (p.icon == icon.cacheKey() && p.ratio == ratio && p.size == m_layout.icon.size())
+            return p.pixmap;
+    if (m_pictures.size() >= 8) // the list has two icons; a few ratios at most
+        m_pictures.clear();
+    m_pictures.push_back({icon.cacheKey(), ratio, m_layout.icon.size(),
+                          icon.pixmap(m_layout.icon.size(), ratio, QIcon::Normal, QIcon::Off)});
+    return m_pictures.back().pixmap;
+}
+
 void WordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     constexpr QStyle::State drawnAsBefore =
@@ -95,9 +107,12 @@ void WordListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         (w ? w->style() : QApplication::style())
             ->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, w);
     }
-    m_model.rowIconPicture(row).paint(painter, m_layout.icon.translated(at),
-                                      option.decorationAlignment,
-                                      selected ? QIcon::Selected : QIcon::Normal, QIcon::Off);
+    const QIcon& icon = m_model.rowIconPicture(row);
+    const QRect iconRect = m_layout.icon.translated(at);
+    if (selected)
+        icon.paint(painter, iconRect, option.decorationAlignment, QIcon::Selected, QIcon::Off);
+    else // the icon's own drawing looks its picture up again for every row
+        painter->drawPixmap(iconRect, plainPicture(icon, painter));
     const QPalette::ColorGroup group =
         option.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
     painter->setPen(

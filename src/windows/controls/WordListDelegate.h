@@ -6,6 +6,8 @@
 // text again each time. Other rows are drawn by the general delegate, so they
 // look as before.
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -42,11 +44,19 @@ private:
     void prepare(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     const Row& prepared(int row) const;
     void forget() const;
+    const QPixmap& plainPicture(const QIcon& icon, const QPainter* painter) const;
 
     const WordListModel& m_model;
     mutable Layout m_layout;
     mutable std::vector<std::optional<Row>> m_text; // by row - 1
     mutable int m_prepared = 0;
+    struct Picture {
+        qint64 icon;
+        qreal ratio;
+        QSize size;
+        QPixmap pixmap;
+    };
+    mutable std::vector<Picture> m_pictures; // the row icons as drawn, by picture and scale
 };
 
 } // namespace quorvane
