@@ -40,8 +40,8 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return fromArm(m_store.row(row));
-    case Qt::DecorationRole: return m_found.contains(row) ? m_mark : m_plain;
+    case Qt::AccessibleTextRole: return rowText(row);
+    case Qt::DecorationRole: return rowIconPicture(row);
     default: return {};
     }
 }
@@ -58,9 +58,25 @@ void WordListModel::setRowIcon(int row, int icon) {
 
 int WordListModel::rowIcon(int row) const { return m_found.contains(row) ? 2 : 1; }
 
+const QString& WordListModel::rowText(int row) const {
+    static const QString none;
+    if (row < 1 || row > m_store.rowCount())
+        return none;
+    if (m_text.size() != std::size_t(m_store.rowCount()))
+        m_text.assign(std::size_t(m_store.rowCount()), QString());
+    QString& text = m_text[std::size_t(row - 1)];
+    if (text.isNull()) {
+        text = fromArm(m_store.row(row));
+        if (text.isNull()) // an empty row is kept as empty, not null: converted once
+            text = QLatin1String("");
+    }
+    return text;
+}
+
 void WordListModel::reload() {
     beginResetModel();
     m_found.clear();
+    m_text.clear();
     endResetModel();
 }
 

@@ -3,6 +3,9 @@
 #include <QAbstractListModel>
 #include <QIcon>
 #include <QSet>
+#include <QString>
+
+#include <vector>
 
 namespace quorvane {
 
@@ -20,6 +23,10 @@ public:
     // icon 2 the found-row marker.
     void setRowIcon(int row, int icon);
     int rowIcon(int row) const;
+    // The picture of a row's icon.
+    const QIcon& rowIconPicture(int row) const { return m_found.contains(row) ? m_mark : m_plain; }
+    // A row's text, converted from ArmSCII-8 once: rows never change after loading.
+    const QString& rowText(int row) const;
 
     // Call after the store has been filled.
     void reload();
@@ -35,6 +42,7 @@ signals:
 private:
     const WordStore& m_store;
     QSet<int> m_found;
+    mutable std::vector<QString> m_text; // by row - 1; a null string is not converted yet
     QIcon m_plain, m_mark;
 };
 

@@ -4,6 +4,7 @@
 #include "core/lookup/HeadwordList.h"
 
 #include <QListView>
+#include <QTimer>
 
 namespace quorvane {
 
@@ -24,16 +25,34 @@ public:
     // The text a row shows.
     QString rowText(int row) const;
 
+    // How long a key release waits for a press of the same key, which shows it
+    // was a repeat of a held key; 0 reports every release at once. Under X11 a
+    // repeat's release is not always marked as one when the machine is busy.
+    void setReleaseWait(int ms) { m_releaseWait = ms; }
+    int releaseWait() const { return m_releaseWait; }
+
 signals:
     void listClicked();
+    // The final release of a key: a held key's repeats are not reported.
     void keyReleased();
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    void releaseWaitEnded();
+    // Reports a waiting release now: what follows it is no repeat of its key.
+    void reportWaitingRelease();
+
     WordListModel* m_model;
+    int m_releaseWait;
+    QTimer m_waitTimer;
+    int m_waitingKey = 0; // the released key being waited on
+    bool m_waiting = false;
 };
 
 } // namespace quorvane

@@ -8,8 +8,10 @@
 #include "core/armenian/ArmSciiQt.h"
 #include "core/design/Twips.h"
 #include "platform/WebSite.h"
+#include "windows/controls/MeaningText.h"
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
+#include "windows/controls/QuietScrollBar.h"
 #include "windows/controls/WordListView.h"
 
 #include <QCloseEvent>
@@ -75,8 +77,8 @@ Qt::WindowFlags flagsOf(WindowFrame frame) {
 
 void showOutcome(const LookupOutcome& o, QLineEdit* wordData, QPlainTextEdit* means) {
     if (o.wordData)
-        wordData->setText(fromArm(*o.wordData));
-    means->setPlainText(meaningForDisplay(o.meaning));
+        setWordText(wordData, fromArm(*o.wordData));
+    setMeaningText(means, meaningForDisplay(o.meaning));
 }
 
 } // namespace
@@ -100,6 +102,9 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
     buildControls(design, client, dictionary, m_controls);
     m_keyboard = new KeyboardPanel(design, this, client, m_controls.Txt_Words_Arm);
     m_controls.lbl_Key = m_keyboard->keys();
+    for (QPlainTextEdit* means : {m_controls.Txt_Means, m_controls.Txt_Means_Arm})
+        if (means) // refilled on every keystroke
+            QuietScrollBar::installOn(means);
     buildMenu();
 
     for (int i = 0; i < 2; ++i)
