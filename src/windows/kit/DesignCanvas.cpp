@@ -34,10 +34,23 @@ bool DesignCanvas::hasElement(const QString& name) const { return find(name) != 
 
 void DesignCanvas::setFill(const QString& name, const QColor& fill) {
     if (Element* e = find(name)) {
+        if (e->fill == fill)
+            return;
         e->fill = fill;
-        m_cache = QPixmap();
-        update();
+        redraw(elementRect(name));
     }
+}
+
+void DesignCanvas::redraw(const QRect& area) {
+    // only this part of the drawing changed: the rest of the cache and the
+    // controls elsewhere need no repaint
+    const QRect r = area.adjusted(-1, -1, 1, 1) & rect();
+    if (!m_cache.isNull()) {
+        QPainter c(&m_cache);
+        c.setClipRect(r);
+        paintElements(c, r);
+    }
+    update(r);
 }
 
 QColor DesignCanvas::fill(const QString& name) const {
@@ -47,9 +60,11 @@ QColor DesignCanvas::fill(const QString& name) const {
 
 void DesignCanvas::setWidthTwips(const QString& name, int width) {
     if (Element* e = find(name)) {
+        if (e->width == width)
+            return;
+        const QRect before = elementRect(name);
         e->width = width;
-        m_cache = QPixmap();
-        update();
+        redraw(before | elementRect(name));
     }
 }
 

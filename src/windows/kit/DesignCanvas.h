@@ -33,6 +33,7 @@ protected:
 
 private:
     void paintElements(QPainter& p, const QRect& area);
+    void redraw(const QRect& area);
     struct Element {
         DrawnElement design;
         QColor fill;
