@@ -108,7 +108,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "run on an X server: bash tests/x11/with-xvfb.sh %s\n", argv[0]);
         return 2;
     }
-    ModalCloser modals; // the capture notice
     Application q(shippedStartRows());
     loadShippedTables(q.dictionary());
     q.createWindows();
@@ -116,7 +115,10 @@ int main(int argc, char** argv) {
     big->storesLoaded();
     big->show();
     QTest::qWaitForWindowExposed(big);
-    big->capture().switchOn(false);
+    {
+        ModalCloser notice; // closes the capture notice; it would tick on if kept
+        big->capture().switchOn(false);
+    }
 
     // copy -> meaning shown
     const QStringList words = {"water", "book", "house", "tree", "music"};
@@ -227,6 +229,10 @@ int main(int argc, char** argv) {
         ready.readAll();
         big->show();
         QTest::qWaitForWindowExposed(big);
+        {
+            ModalCloser notice;
+            big->capture().switchOn(false); // the change of window switched it off
+        }
         // a flood: about 1,000 clipboard changes a second for 10 s; the longest the
         // event loop stays away (a 5 ms ticker), and capture still working afterwards
         QElapsedTimer flood, gapTimer;

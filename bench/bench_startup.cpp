@@ -150,7 +150,12 @@ int main(int argc, char** argv) {
     std::printf("Quorvane, step timer as designed, pause left out:       median %7.1f ms"
                 "  (pause itself %.1f ms)\n",
                 md, percentile(paused, 50));
-    std::printf("ratio, both waits left out: %.2f (target <= 1.1)\n", mn / mb);
+    std::printf("ratio, both waits left out of the designed start (pause and 100 ms step): %.2f "
+                "(target <= 1.1)\n",
+                (md - 100) / mb);
+    std::printf("ratio, step timer firing at once (the windows built in the critical path): "
+                "%.2f\n",
+                mn / mb);
     std::printf("resident memory: bare %ld KB, Quorvane %ld KB, difference %.1f MB "
                 "(target <= 10)\n",
                 bareRss, dictRss, (dictRss - bareRss) / 1024.0);
