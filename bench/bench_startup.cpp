@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     const double mb = percentile(bare, 50), md = percentile(dict, 50);
     const double mn = percentile(dictNoStep, 50);
     std::printf("bare Qt window (line edit, 20,000-row list, text box): median %7.1f ms\n", mb);
-    std::printf("Quorvane, both waits left out:                          median %7.1f ms\n", mn);
+    std::printf("Quorvane, step timer firing at once, pause left out:    median %7.1f ms\n", mn);
     std::printf("Quorvane, step timer as designed, pause left out:       median %7.1f ms"
                 "  (pause itself %.1f ms)\n",
                 md, percentile(paused, 50));
