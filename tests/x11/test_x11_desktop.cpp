@@ -24,6 +24,7 @@ private slots:
     void copiedInAnotherProgram_data();
     void copiedInAnotherProgram();
     void ownerGoingAwayLeavesCaptureWorking();
+    void brokenTextFromAnotherProgram();
     void ctrlEFromTheSearchBoxExits();
 
 private:
@@ -109,6 +110,22 @@ void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
     QTest::qWait(50);
     copyElsewhere("book");
     QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("book"), 3000);
+}
+
+void TestX11Desktop::brokenTextFromAnotherProgram() {
+    frmBigSize* big = m_app->bigSize();
+    big->capture().switchOn(false);
+    auto p = std::make_unique<QProcess>();
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start("xclip", {"-selection", "clipboard", "-quiet", "-t", "UTF8_STRING"});
+    QVERIFY(p->waitForStarted());
+    p->write(QByteArray("wat\xff\xfe\xc3(er\x00x", 11)); // not UTF-8 at all
+    p->closeWriteChannel();
+    m_owners.push_back(std::move(p));
+    QTRY_VERIFY_WITH_TIMEOUT(big->controls().Txt_Words->text().startsWith("wat"), 3000);
+    QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword matches it
+    copyElsewhere("water");                                      // and capture goes on
+    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
 }
 
 void TestX11Desktop::ctrlEFromTheSearchBoxExits() {
