@@ -77,6 +77,9 @@ QWidget* makeControl(const ControlDesign& c, QWidget* client, const Dictionary& 
     case ControlKind::WordDataBox: {
         auto* e = new QLineEdit(client);
         e->setFrame(false);
+        // fills itself with its own colour, so the window beneath need not repaint per key
+        e->setAutoFillBackground(true);
+        e->setBackgroundRole(QPalette::Base);
         e->setFont(designFont(kBoxPoints));
         if (c.kind == ControlKind::WordDataBox) {
             e->setReadOnly(true);

@@ -95,6 +95,7 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
     QPalette pal = client->palette();
     pal.setColor(QPalette::Window, QColor::fromRgba(design.background));
     client->setPalette(pal);
+    client->setAttribute(Qt::WA_OpaquePaintEvent); // it paints all of itself from its cache
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_controls.client = client;
