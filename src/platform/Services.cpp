@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace quorvane {
@@ -66,19 +67,37 @@ private:
 class EffectPlayer final : public SoundPlayer {
 public:
     void play(const QString& path) override {
-        if (!m_effect) { // created on first use: the audio backend starts only if needed
-            m_effect = std::make_unique<QSoundEffect>();
-        }
-        m_effect->stop();
+        if (m_current)
+            m_current->stop(); // a new sound replaces one still playing
         if (!QFileInfo(path).isReadable())
             return; // silence, never a default sound
-        if (m_effect->source() != QUrl::fromLocalFile(path))
-            m_effect->setSource(QUrl::fromLocalFile(path));
-        m_effect->play();
+        // one effect per file, kept: loading is asynchronous, and a kept effect
+        // plays at once the next time
+        std::unique_ptr<QSoundEffect>& effect = m_effects[path];
+        if (!effect) {
+            effect = std::make_unique<QSoundEffect>();
+            QSoundEffect* e = effect.get();
+            QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
+                if (e->status() == QSoundEffect::Ready && e == m_waiting) {
+                    m_waiting = nullptr;
+                    e->play();
+                }
+            });
+            e->setSource(QUrl::fromLocalFile(path));
+        }
+        m_current = effect.get();
+        if (m_current->status() == QSoundEffect::Ready) {
+            m_waiting = nullptr;
+            m_current->play();
+        } else {
+            m_waiting = m_current; // played once it has loaded
+        }
     }
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
+    QSoundEffect* m_current = nullptr;
+    QSoundEffect* m_waiting = nullptr;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
