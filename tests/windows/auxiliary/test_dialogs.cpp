@@ -2,6 +2,7 @@
 // export to the clipboard and to the file, the home-page link and closing.
 // Screenshots go to the build tree.
 #include "FakeServices.h"
+#include "RunModal.h"
 #include "core/auxiliary/Export.h"
 #include "core/design/Twips.h"
 #include "core/design/Version.h"
@@ -42,23 +43,6 @@ public:
     QList<ExportEntry> entries;
     QString folder;
 };
-
-constexpr int kLeftOpen = 77;
-
-// Shows `d` modally and runs `step` once it is the modal window. A dialog the
-// step leaves open is closed with kLeftOpen, so no test ever blocks.
-int runModal(QDialog& d, const std::function<void()>& step) {
-    bool ran = false;
-    QTimer::singleShot(0, &d, [&] {
-        ran = QApplication::activeModalWidget() == &d;
-        if (ran)
-            step();
-        if (d.isVisible())
-            QTimer::singleShot(0, &d, [&d] { d.done(kLeftOpen); });
-    });
-    const int result = d.exec();
-    return ran ? result : -1;
-}
 
 QByteArray readAll(const QString& path) {
     QFile f(path);

@@ -3,6 +3,7 @@
 // the title bar's close, also on the two real dictionary windows. Screenshots
 // go to the build tree.
 #include "FakeServices.h"
+#include "RunModal.h"
 #include "TestWindows.h"
 #include "core/design/Twips.h"
 #include "core/settings/Palette.h"
@@ -116,23 +117,6 @@ private:
     DictionaryWindow& m_big;
     DictionaryWindow& m_mini;
 };
-
-constexpr int kLeftOpen = 77;
-
-// Shows `d` modally and runs `step` once it is the modal window. A dialog the
-// step leaves open is closed with kLeftOpen, so no test ever blocks.
-int runModal(QDialog& d, const std::function<void()>& step) {
-    bool ran = false;
-    QTimer::singleShot(0, &d, [&] {
-        ran = QApplication::activeModalWidget() == &d;
-        if (ran)
-            step();
-        if (d.isVisible())
-            QTimer::singleShot(0, &d, [&d] { d.done(kLeftOpen); });
-    });
-    const int result = d.exec();
-    return ran ? result : -1;
-}
 
 bool fitsOneLine(const QWidget* w, const QString& text, int reserved = 0) {
     return w->fontMetrics().horizontalAdvance(text) + reserved <= w->width();
