@@ -52,10 +52,8 @@ ClipboardCapture::ClipboardCapture(DictionaryWindow& window) : QObject(&window),
 
 void ClipboardCapture::switchOn(bool fromMenu) {
     const DictionaryControls& c = m_window.controls();
-    if (fromMenu) {
-        c.Cmd_Toolbar[2]->hide();
+    if (fromMenu) // the toolbar's command has played it already
         m_window.host().playSound(kImportSound);
-    }
     // text copied before capture started is not taken
     services().clipboard->clear();
     Timer1.start();
