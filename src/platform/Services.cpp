@@ -1,13 +1,20 @@
 #include "Services.h"
 
+#include "core/sound/WaveFile.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -64,40 +71,111 @@ private:
     }
 };
 
-class EffectPlayer final : public SoundPlayer {
+// Plays a sound through an audio output stream of its own, closed soon after
+// the sound ends, so nothing runs while the program is quiet. Lives on the
+// sound thread: opening a stream waits for the sound server.
+class WaveWorker final : public QObject {
+public:
+    WaveWorker() : m_buffer(this), m_close(this) {
+        m_close.setSingleShot(true);
+        QObject::connect(&m_close, &QTimer::timeout, this, [this] { m_sink.reset(); });
+    }
+
+    void play(const QString& path) {
+        m_close.stop();
+        m_sink.reset(); // a new sound replaces one still playing
+        const Wave* wave = load(path);
+        if (!wave)
+            return; // silence, never a default sound
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        QAudioFormat format;
+        format.setSampleRate(wave->sampleRate);
+        format.setChannelCount(wave->channels);
+        format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8
+                                                        : QAudioFormat::Int16);
+        if (device.isNull() || !device.isFormatSupported(format))
+            return;
+        // a new stream for every sound: one stopped and started again soon
+        // falls silent on this Qt
+        m_sink = std::make_unique<QAudioSink>(device, format);
+        m_buffer.close();
+        m_buffer.setData(wave->samples);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_sink->start(&m_buffer);
+        // the output still holds the sound's end when the buffer runs dry
+        const qint64 ms = qint64(wave->samples.size()) * 1000 / format.bytesForDuration(1'000'000);
+        m_close.start(int(ms) + 500);
+    }
+
+    void release() {
+        m_close.stop();
+        m_sink.reset();
+    }
+
+private:
+    const Wave* load(const QString& path) {
+        auto kept = m_waves.find(path);
+        if (kept != m_waves.end())
+            return &kept->second;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWaveBytes)
+            return nullptr; // looked for again next time: the file may appear
+        std::optional<Wave> wave = parseWave(file.readAll());
+        if (!wave)
+            return nullptr;
+        return &m_waves.emplace(path, std::move(*wave)).first->second;
+    }
+
+    static constexpr qint64 kMaxWaveBytes = 16 << 20;
+    std::map<QString, Wave> m_waves;
+    std::unique_ptr<QAudioSink> m_sink;
+    QBuffer m_buffer;
+    QTimer m_close;
+};
+
+// Hands every sound to the sound thread and returns at once.
+class WavePlayer final : public SoundPlayer {
 public:
     void play(const QString& path) override {
-        if (m_current)
-            m_current->stop(); // a new sound replaces one still playing
-        if (!QFileInfo(path).isReadable())
-            return; // silence, never a default sound
-        // one effect per file, kept: loading is asynchronous, and a kept effect
-        // plays at once the next time
-        std::unique_ptr<QSoundEffect>& effect = m_effects[path];
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            QSoundEffect* e = effect.get();
-            QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
-                if (e->status() == QSoundEffect::Ready && e == m_waiting) {
-                    m_waiting = nullptr;
-                    e->play();
-                }
-            });
-            e->setSource(QUrl::fromLocalFile(path));
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        if (!m_thread) {
+            m_worker = std::make_unique<WaveWorker>();
+            m_thread = std::make_unique<QThread>();
+            m_thread->setObjectName(QStringLiteral("sound"));
+            m_worker->moveToThread(m_thread.get());
+            m_thread->start();
+            // streams close and the thread ends while the application object exists
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { finish(); });
         }
-        m_current = effect.get();
-        if (m_current->status() == QSoundEffect::Ready) {
-            m_waiting = nullptr;
-            m_current->play();
-        } else {
-            m_waiting = m_current; // played once it has loaded
+        QMetaObject::invokeMethod(m_worker.get(), [w = m_worker.get(), path] { w->play(path); });
+    }
+
+    ~WavePlayer() override {
+        if (QCoreApplication::instance()) {
+            finish();
+        } else if (m_thread) {
+            // after the application object has gone, nothing here can end cleanly
+            (void)m_worker.release();
+            (void)m_thread.release();
         }
     }
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
-    QSoundEffect* m_current = nullptr;
-    QSoundEffect* m_waiting = nullptr;
+    void finish() {
+        if (!m_thread)
+            return;
+        QMetaObject::invokeMethod(
+            m_worker.get(), [w = m_worker.get()] { w->release(); }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+        m_worker.reset();
+        m_thread.reset();
+    }
+
+    std::unique_ptr<WaveWorker> m_worker;
+    std::unique_ptr<QThread> m_thread;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -127,7 +205,7 @@ Services& services() {
     static QtMessageBoxes boxes;
     static RealProcessControl process;
     static QtClipboard clipboard;
-    static EffectPlayer sounds;
+    static WavePlayer sounds;
     static Services s{&urls, &boxes, &process, &clipboard, &sounds};
     return s;
 }
