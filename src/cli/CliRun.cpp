@@ -15,20 +15,23 @@ namespace {
 constexpr std::uint32_t kHeadwordRowCap = 18000;
 constexpr std::size_t kOutChunk = 64 * 1024;
 
-void writeAll(int fd, std::string_view s) {
+// False when the reader has gone (a closed pipe): nobody reads the rest.
+bool writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
         const ssize_t n = ::write(fd, s.data(), s.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return; // a closed pipe: nobody reads the rest
+            return false;
         s.remove_prefix(static_cast<std::size_t>(n));
     }
+    return true;
 }
 
-void flush(int fd, std::string& buf) {
-    writeAll(fd, buf);
+bool flush(int fd, std::string& buf) {
+    const bool ok = writeAll(fd, buf);
     buf.clear();
+    return ok;
 }
 
 void error(int fd, const std::string& message) {
@@ -128,7 +131,8 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
         };
         char chunk[64 * 1024];
         for (;;) {
-            flush(out, buf);
+            if (!flush(out, buf))
+                return status; // the reader stopped early (head): the rest is not wanted
             const ssize_t n = ::read(in, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
