@@ -1,0 +1,45 @@
+#pragma once
+// A run of quorvane-lookup: the dictionary, loaded a direction at a time, and
+// the two ways words come in (arguments, standard input).
+#include "CliArguments.h"
+#include "core/data/WordStore.h"
+#include "core/lookup/WordFinder.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorvane::cli {
+
+enum ExitCode : int { kFound = 0, kNotFound = 1, kUsage = 2, kNoTables = 3 };
+
+// The stores of both directions, each pair loaded when a word first asks for it:
+// a run in one direction reads only half the tables.
+class LazyDictionary {
+public:
+    // Fills the headword and meaning stores of a direction; throws TableError.
+    using Loader = std::function<void(Direction, WordStore& heads, WordStore& means)>;
+    LazyDictionary(Loader loader, const StartRowTable& startRows);
+    ~LazyDictionary();
+
+    WordFinder& finder(Direction dir);
+
+private:
+    struct Side;
+    Loader m_loader;
+    const StartRowTable& m_startRows;
+    std::unique_ptr<Side> m_sides[2];
+};
+
+// The tables built into the program (link quorvane_tables).
+LazyDictionary::Loader shippedTables();
+
+// Looks `word` (valid UTF-8) up and appends its block; true when found.
+bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction> forced,
+                LazyDictionary& dict);
+
+// Carries out parsed options on the given file descriptors; returns the exit code.
+int runCli(const CliOptions& options, LazyDictionary& dict, int in = 0, int out = 1, int err = 2);
+
+} // namespace quorvane::cli

@@ -1,0 +1,101 @@
+#include "WordFinder.h"
+
+#include "Inflection.h"
+#include "core/armenian/Arm_Case.h"
+#include "core/data/WordStore.h"
+
+#include <cstdint>
+
+namespace quorvane {
+namespace {
+
+// As the prefix match folds: Latin letters only.
+char foldLatin(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c; }
+
+std::string foldLatin(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = foldLatin(c);
+    return out;
+}
+
+// FNV-1a of the folded text.
+std::size_t foldedHash(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : s)
+        h = (h ^ static_cast<unsigned char>(foldLatin(c))) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+bool equalFolded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldLatin(a[i]) != foldLatin(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+WordFinder::WordFinder(Direction dir, const WordStore& heads, const WordStore& means,
+                       const StartRowTable& startRows)
+    : m_dir(dir), m_heads(heads), m_means(means), m_startRows(startRows) {}
+
+void WordFinder::buildIndex() {
+    std::size_t size = 64;
+    while (size < 2 * static_cast<std::size_t>(m_heads.rowCount()))
+        size *= 2;
+    m_slots.assign(size, 0);
+    for (int n = 1; n <= m_heads.rowCount(); ++n) {
+        const std::string_view row = m_heads.row(n);
+        std::size_t i = foldedHash(row) & (size - 1);
+        // the first of equal headwords keeps the slot, as in the prefix scan
+        while (m_slots[i] != 0 && !equalFolded(row, m_heads.row(m_slots[i])))
+            i = (i + 1) & (size - 1);
+        if (m_slots[i] == 0)
+            m_slots[i] = n;
+    }
+}
+
+int WordFinder::exactRow(std::string_view folded) {
+    if (m_slots.empty())
+        buildIndex();
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = foldedHash(folded) & mask; m_slots[i] != 0; i = (i + 1) & mask)
+        if (equalFolded(m_heads.row(m_slots[i]), folded))
+            return m_slots[i];
+    return 0;
+}
+
+WordAnswer WordFinder::answer(WordMatch match, int row) const {
+    WordAnswer a;
+    a.match = match;
+    a.row = row;
+    a.headword = std::string(m_heads.row(row));
+    if (!a.headword.empty())
+        a.meaning = commasToLineBreaks(m_means.row(row));
+    return a;
+}
+
+WordAnswer WordFinder::find(const ArmText& text) {
+    const LookupResult prefix = runLookup(m_dir, m_heads, m_means, text, m_startRows);
+    if (text.bytes.empty() || !text.exact)
+        return {};
+    std::string folded = foldLatin(text.bytes);
+    if (m_dir == Direction::ArmenianToEnglish)
+        folded = ArmLowerCase(folded);
+    if (prefix.foundRow > 0 && equalFolded(m_heads.row(prefix.foundRow), folded))
+        return answer(WordMatch::Exact, prefix.foundRow);
+    // Out of alphabetical order, or before its letter's start row: still the word itself.
+    if (const int row = exactRow(folded))
+        return answer(WordMatch::Exact, row);
+    for (const std::string& base : baseForms(m_dir, folded))
+        if (const int row = exactRow(base))
+            return answer(WordMatch::Inflected, row);
+    if (prefix.foundRow > 0)
+        return answer(WordMatch::Prefix, prefix.foundRow);
+    return {};
+}
+
+} // namespace quorvane

@@ -1,0 +1,205 @@
+// The command line's pieces without a process: options, UTF-8 checks, the
+// direction a word asks for, and the printed block.
+#include "CliArguments.h"
+#include "CliRun.h"
+#include "CliText.h"
+#include "core/armenian/ArmScii.h"
+#include "core/lookup/StartRows.h"
+
+#include <QtTest>
+
+using namespace quorvane;
+using namespace quorvane::cli;
+
+Q_DECLARE_METATYPE(quorvane::cli::CliOptions::Mode)
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void arguments_data();
+    void arguments();
+    void utf8_data();
+    void utf8();
+    void direction_data();
+    void direction();
+    void blocks_data();
+    void blocks();
+    void wordsGoToTheirDirection();
+};
+
+void TestCli::arguments_data() {
+    using Mode = CliOptions::Mode;
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QString>("direction"); // "", "en" or "hy"
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("one word") << QStringList{"book"} << Mode::Words << "" << QStringList{"book"};
+    QTest::newRow("several words")
+        << QStringList{"book", "գիրք"} << Mode::Words << "" << QStringList{"book", "գիրք"};
+    QTest::newRow("--en") << QStringList{"--en", "գիրք"} << Mode::Words << "en"
+                          << QStringList{"գիրք"};
+    QTest::newRow("--hy after the word")
+        << QStringList{"book", "--hy"} << Mode::Words << "hy" << QStringList{"book"};
+    QTest::newRow("-") << QStringList{"-"} << Mode::Stdin << "" << QStringList{};
+    QTest::newRow("--stdin --hy") << QStringList{"--stdin", "--hy"} << Mode::Stdin << "hy"
+                                  << QStringList{};
+    QTest::newRow("-- takes a hyphen word")
+        << QStringList{"--", "-ism", "--en"} << Mode::Words << "" << QStringList{"-ism", "--en"};
+    QTest::newRow("--help wins") << QStringList{"book", "--help", "--frob"} << Mode::Help << ""
+                                 << QStringList{};
+    QTest::newRow("-h") << QStringList{"-h"} << Mode::Help << "" << QStringList{};
+    QTest::newRow("--version") << QStringList{"--version"} << Mode::Version << "" << QStringList{};
+    QTest::newRow("unknown option")
+        << QStringList{"--frob", "book"} << Mode::Error << "" << QStringList{};
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << Mode::Error << "" << QStringList{};
+    QTest::newRow("nothing") << QStringList{} << Mode::Error << "" << QStringList{};
+    QTest::newRow("only a direction") << QStringList{"--en"} << Mode::Error << "" << QStringList{};
+    QTest::newRow("both directions")
+        << QStringList{"--en", "--hy", "x"} << Mode::Error << "" << QStringList{};
+    QTest::newRow("words and stdin")
+        << QStringList{"book", "-"} << Mode::Error << "" << QStringList{};
+    QTest::newRow("empty word") << QStringList{""} << Mode::Error << "" << QStringList{};
+}
+
+void TestCli::arguments() {
+    QFETCH(QStringList, args);
+    QFETCH(CliOptions::Mode, mode);
+    QFETCH(QString, direction);
+    QFETCH(QStringList, words);
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    const CliOptions o = parseArguments(argv);
+    QCOMPARE(o.mode, mode);
+    QCOMPARE(o.error.empty(), mode != CliOptions::Mode::Error);
+    QVERIFY(o.error.find('\n') == std::string::npos);
+    if (mode == CliOptions::Mode::Words || mode == CliOptions::Mode::Stdin) {
+        const QString got = !o.direction                                   ? QString()
+                            : *o.direction == Direction::EnglishToArmenian ? QStringLiteral("en")
+                                                                           : QStringLiteral("hy");
+        QCOMPARE(got, direction);
+    }
+    QStringList gotWords;
+    for (const auto& w : o.words)
+        gotWords << QString::fromStdString(w);
+    QCOMPARE(gotWords, words);
+}
+
+void TestCli::utf8_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("ASCII") << QByteArray("book") << true;
+    QTest::newRow("Armenian") << QByteArray("գիրք") << true;
+    QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << true;
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9") << false;
+    QTest::newRow("stray continuation") << QByteArray("\x80") << false;
+    QTest::newRow("cut short") << QByteArray("\xD5") << false;
+    QTest::newRow("cut short in three") << QByteArray("a\xE2\x82") << false;
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << false;
+    QTest::newRow("overlong in three") << QByteArray("\xE0\x80\xAF") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    QTest::newRow("FF") << QByteArray("\xFF") << false;
+}
+
+void TestCli::utf8() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidUtf8(bytes.toStdString()), valid);
+    // a word that is not UTF-8 is wrong usage, not a word that is missing
+    const CliOptions o = parseArguments({bytes.toStdString()});
+    QCOMPARE(o.mode == CliOptions::Mode::Error, !valid);
+}
+
+void TestCli::direction_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("armenian");
+    QTest::newRow("English") << "book" << false;
+    QTest::newRow("Armenian") << "գիրք" << true;
+    QTest::newRow("Armenian capital") << "Գիրք" << true;
+    QTest::newRow("ech-yiwn ligature") << "և" << true;
+    QTest::newRow("digits before an Armenian letter") << "12 գիրք" << true;
+    QTest::newRow("Armenian quotation marks") << "«գիրք»" << true;
+    QTest::newRow("Armenian after a Latin letter") << "aգիրք" << false;
+    QTest::newRow("accented Latin") << "café" << false;
+    QTest::newRow("Cyrillic") << "книга" << false;
+    QTest::newRow("no letter") << "123" << false;
+    QTest::newRow("Armenian punctuation only") << "՞" << false;
+}
+
+void TestCli::direction() {
+    QFETCH(QString, word);
+    QFETCH(bool, armenian);
+    QCOMPARE(directionOf(word.toStdString()) == Direction::ArmenianToEnglish, armenian);
+}
+
+void TestCli::blocks_data() {
+    QTest::addColumn<int>("match");
+    QTest::addColumn<QString>("headword");
+    QTest::addColumn<QString>("meaning"); // CR LF between alternatives, as the lookup gives it
+    QTest::addColumn<QString>("block");
+    const int E = int(WordMatch::Exact), I = int(WordMatch::Inflected), P = int(WordMatch::Prefix),
+              N = int(WordMatch::None);
+    QTest::newRow("exact") << E << "գիրք"
+                           << "book\r\nvolume"
+                           << "գիրք\n  book\n  volume\n";
+    QTest::newRow("inflected") << I << "գիրք"
+                               << "book"
+                               << "WORD: form of գիրք\nգիրք\n  book\n";
+    QTest::newRow("prefix") << P << "գիրք"
+                            << "book"
+                            << "WORD: no such headword; first headword beginning with it:\n"
+                               "գիրք\n  book\n";
+    QTest::newRow("none") << N << ""
+                          << ""
+                          << "WORD: not found\n";
+    QTest::newRow("no meaning") << E << "գիրք"
+                                << ""
+                                << "գիրք\n";
+    QTest::newRow("empty alternative left out") << E << "a"
+                                                << "x\r\n\r\ny"
+                                                << "a\n  x\n  y\n";
+}
+
+void TestCli::blocks() {
+    QFETCH(int, match);
+    QFETCH(QString, headword);
+    QFETCH(QString, meaning);
+    QFETCH(QString, block);
+    WordAnswer a;
+    a.match = WordMatch(match);
+    a.headword = utf8ToArm(headword.toStdString()).bytes;
+    a.meaning = utf8ToArm(meaning.toStdString()).bytes;
+    std::string out = "before\n";
+    appendAnswer(out, "WORD", a);
+    QCOMPARE(QString::fromStdString(out), "before\n" + block);
+}
+
+void TestCli::wordsGoToTheirDirection() {
+    int loads[2] = {0, 0};
+    const StartRowTable rows = computeStartRows({"book"}, {utf8ToArm("գիրք").bytes});
+    LazyDictionary dict(
+        [&](Direction dir, WordStore& heads, WordStore& means) {
+            const bool en = dir == Direction::EnglishToArmenian;
+            ++loads[en ? 0 : 1];
+            heads.append(en ? "book" : utf8ToArm("գիրք").bytes);
+            means.append(en ? utf8ToArm("գիրք").bytes : "book");
+        },
+        rows);
+    std::string out;
+    QVERIFY(lookUpWord(out, "BOOK", std::nullopt, dict));
+    QCOMPARE(loads[1], 0); // an English run never reads the Armenian tables
+    QVERIFY(lookUpWord(out, "ԳԻՐՔ", std::nullopt, dict));
+    QVERIFY(!lookUpWord(out, "գիրք", Direction::EnglishToArmenian, dict));
+    QVERIFY(lookUpWord(out, "book", std::nullopt, dict));
+    QCOMPARE(loads[0], 1);
+    QCOMPARE(loads[1], 1);
+    QCOMPARE(QString::fromStdString(out), QString("book\n  գիրք\n"
+                                                  "գիրք\n  book\n"
+                                                  "գիրք: not found\n"
+                                                  "book\n  գիրք\n"));
+}
+
+QTEST_APPLESS_MAIN(TestCli)
+#include "test_cli.moc"

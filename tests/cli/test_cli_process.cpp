@@ -1,0 +1,147 @@
+// quorvane-lookup as a process over the tables built into it: what it prints,
+// where, and its exit status.
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+Run run(const QStringList& args, const QByteArray* input = nullptr,
+        const QString& program = QStringLiteral(QUORVANE_LOOKUP)) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return {};
+    if (input)
+        p.write(*input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    Run r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+} // namespace
+
+class TestCliProcess : public QObject {
+    Q_OBJECT
+private slots:
+    void words_data();
+    void words();
+    void usageErrors_data();
+    void usageErrors();
+    void wordThatIsNotUtf8();
+    void helpAndVersion();
+    void standardInput();
+    void standardInputLineThatIsNotUtf8();
+};
+
+void TestCliProcess::words_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("start"); // what stdout begins with
+    QTest::newRow("headword") << QStringList{"book"} << 0 << "book\n  գիրք\n";
+    QTest::newRow("inflected form")
+        << QStringList{"children"} << 0 << "children: form of child\nchild\n  երեխա\n";
+    QTest::newRow("prefix only")
+        << QStringList{"abbrevi"} << 0
+        << "abbrevi: no such headword; first headword beginning with it:\nabbreviated\n  ";
+    QTest::newRow("nothing") << QStringList{"qxqxq"} << 1 << "qxqxq: not found\n";
+    QTest::newRow("Armenian in capitals") << QStringList{"ԳԻՐՔ"} << 0 << "գիրք\n  book\n";
+    QTest::newRow("Armenian inflected, capitals")
+        << QStringList{"ՏՂԱՆԵՐԸ"} << 0 << "ՏՂԱՆԵՐԸ: form of տղա\nտղա\n  boy\n";
+    QTest::newRow("--en keeps Armenian out")
+        << QStringList{"--en", "գիրք"} << 1 << "գիրք: not found\n";
+    QTest::newRow("several words, one missing")
+        << QStringList{"qxqxq", "mice"} << 1 << "qxqxq: not found\n\nmice: form of mouse\nmouse\n";
+}
+
+void TestCliProcess::words() {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, start);
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(r.out).startsWith(start), r.out.constData());
+    QVERIFY(r.out.endsWith('\n') && !r.out.endsWith("\n\n"));
+    QCOMPARE(r.err, QByteArray());
+}
+
+void TestCliProcess::usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("unknown option") << QStringList{"--frob", "book"} << "--frob";
+    QTest::newRow("no word") << QStringList{} << "no word";
+    QTest::newRow("words and stdin") << QStringList{"book", "-"} << "not both";
+    QTest::newRow("empty word") << QStringList{""} << "empty";
+}
+
+void TestCliProcess::usageErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY(r.err.startsWith("quorvane-lookup: "));
+    QVERIFY2(r.err.contains(says.toUtf8()), r.err.constData());
+}
+
+void TestCliProcess::wordThatIsNotUtf8() {
+    // QProcess passes arguments as UTF-8; the shell hands the raw byte over
+    const Run r = run({"-c", "exec \"$0\" book \"$(printf 'caf\\351')\"", QUORVANE_LOOKUP}, nullptr,
+                      QStringLiteral("/bin/sh"));
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray()); // nothing is looked up
+    QCOMPARE(r.err, QByteArray("quorvane-lookup: word 2 is not valid UTF-8\n"));
+}
+
+void TestCliProcess::helpAndVersion() {
+    const Run help = run({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith("Usage: quorvane-lookup"));
+    QCOMPARE(help.err, QByteArray());
+    const Run version = run({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QByteArray("quorvane-lookup 4.0\n"));
+}
+
+void TestCliProcess::standardInput() {
+    // CR LF line ends, an empty line, Armenian, and a last line without its break
+    const QByteArray input = "book\r\nqxqxq\n\nԳԻՐՔ\nchildren";
+    const Run r = run({"-"}, &input);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QByteArray());
+    const QStringList answer = QString::fromUtf8(r.out).split(QStringLiteral("\n\n"));
+    QCOMPARE(answer.size(), 4);
+    QVERIFY(answer[0].startsWith("book\n  գիրք\n"));
+    QCOMPARE(answer[1], QStringLiteral("qxqxq: not found"));
+    QVERIFY(answer[2].startsWith("գիրք\n  book"));
+    QVERIFY(answer[3].startsWith("children: form of child\nchild\n"));
+    QVERIFY(answer[3].endsWith('\n'));
+
+    const QByteArray allFound = "book\nmice\n";
+    QCOMPARE(run({"--stdin"}, &allFound).exitCode, 0);
+    const QByteArray none;
+    const Run empty = run({"-"}, &none);
+    QCOMPARE(empty.exitCode, 0);
+    QCOMPARE(empty.out, QByteArray());
+}
+
+void TestCliProcess::standardInputLineThatIsNotUtf8() {
+    const QByteArray input = "book\ncaf\xE9\nqxqxq\n";
+    const Run r = run({"-"}, &input);
+    QCOMPARE(r.exitCode, 2); // wrong input outweighs a word not found
+    QCOMPARE(r.err, QByteArray("quorvane-lookup: line 2 is not valid UTF-8\n"));
+    QVERIFY(r.out.startsWith("book\n"));
+    QVERIFY(r.out.endsWith("\n\nqxqxq: not found\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCliProcess)
+#include "test_cli_process.moc"
