@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Quorvane, and runs the dictionary or the tests.
 #   tools/dev.sh run    install packages, build, start the dictionary
-#   tools/dev.sh test   install packages, build, run every test (also under ASan/UBSan)
+#   tools/dev.sh test   install packages, build, run every test (also under ASan/UBSan), then
+#                       build, install, check and remove the Debian package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libglib2.0-bin
           xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb
           libxtst-dev libxdamage-dev x11-utils clang-format clang libclang-rt-14-dev groff-base
-          pulseaudio pulseaudio-utils)
+          pulseaudio pulseaudio-utils dpkg-dev desktop-file-utils appstream strace man-db)
 
 install_packages() {
     local sudo=()
@@ -51,6 +52,8 @@ test)
     (cd build-asan && ctest --output-on-failure -j2)
     # the XML reader, the settings loader and the table loader under libFuzzer, briefly
     bash tools/fuzz.sh
+    # the Debian package, installed with apt and checked as a user's desktop sees it
+    bash packaging/install-check.sh build
     ;;
 *)
     echo "usage: tools/dev.sh run|test" >&2

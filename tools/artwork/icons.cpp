@@ -282,22 +282,28 @@ void drawPage(QPainter& p, const QRectF& box, bool detailed) {
     p.restore();
 }
 
-void drawBook(QPainter& p, const QRectF& box, int detail) {
-    p.save();
-    p.translate(box.topLeft());
-    p.scale(box.width() / 24.0, box.height() / 24.0);
-    // Two pages curving up from the spine.
-    auto pageShape = [](bool left) {
-        const qreal s = left ? -1 : 1;
-        QPainterPath path;
-        path.moveTo(12, 6.2);
-        path.cubicTo(12 + s * 3, 4.2, 12 + s * 7, 4.0, 12 + s * 10.5, 5.0);
-        path.lineTo(12 + s * 10.5, 18.0);
-        path.cubicTo(12 + s * 7, 17.0, 12 + s * 3, 17.4, 12, 19.4);
-        path.closeSubpath();
-        return path;
-    };
-    // Cover edge beneath the pages.
+QPainterPath bookPage(bool left) {
+    // Curving up from the spine.
+    const qreal s = left ? -1 : 1;
+    QPainterPath path;
+    path.moveTo(12, 6.2);
+    path.cubicTo(12 + s * 3, 4.2, 12 + s * 7, 4.0, 12 + s * 10.5, 5.0);
+    path.lineTo(12 + s * 10.5, 18.0);
+    path.cubicTo(12 + s * 7, 17.0, 12 + s * 3, 17.4, 12, 19.4);
+    path.closeSubpath();
+    return path;
+}
+
+QLinearGradient bookPageShade(bool left) {
+    QLinearGradient g(QPointF(12, 0), QPointF(left ? 1.5 : 22.5, 0));
+    g.setColorAt(0, QColor(0xE2, 0xEA, 0xF5));
+    g.setColorAt(0.25, Qt::white);
+    g.setColorAt(1, QColor(0xF7, 0xFA, 0xFE));
+    return g;
+}
+
+QPainterPath bookCover() {
+    // The cover's edge beneath the pages.
     QPainterPath cover;
     cover.moveTo(12, 20.6);
     cover.cubicTo(8.5, 18.6, 4.5, 18.6, 0.8, 19.4);
@@ -311,42 +317,52 @@ void drawBook(QPainter& p, const QRectF& box, int detail) {
     cover.lineTo(23.2, 19.4);
     cover.cubicTo(19.5, 18.6, 15.5, 18.6, 12, 20.6);
     cover.closeSubpath();
-    p.fillPath(cover, QColor(0xDD, 0xE8, 0xF6));
-    for (bool left : {true, false}) {
-        QLinearGradient g(QPointF(12, 0), QPointF(left ? 1.5 : 22.5, 0));
-        g.setColorAt(0, QColor(0xE2, 0xEA, 0xF5));
-        g.setColorAt(0.25, Qt::white);
-        g.setColorAt(1, QColor(0xF7, 0xFA, 0xFE));
-        p.fillPath(pageShape(left), g);
-    }
-    p.setPen(QPen(QColor(0x9F, 0xB8, 0xDA), 0.35));
-    p.drawLine(QPointF(12, 6.2), QPointF(12, 19.4));
-    if (detail >= 1) {
-        // A bookmark ribbon hanging from the spine.
-        QPainterPath ribbon;
-        ribbon.moveTo(11.2, 18.6);
-        ribbon.lineTo(13.0, 18.6);
-        ribbon.lineTo(13.0, 23.2);
-        ribbon.lineTo(12.1, 22.3);
-        ribbon.lineTo(11.2, 23.2);
-        ribbon.closeSubpath();
-        p.fillPath(ribbon, colour::warm);
-    }
+    return cover;
+}
+
+QPainterPath bookRibbon() {
+    // A bookmark hanging from the spine.
+    QPainterPath ribbon;
+    ribbon.moveTo(11.2, 18.6);
+    ribbon.lineTo(13.0, 18.6);
+    ribbon.lineTo(13.0, 23.2);
+    ribbon.lineTo(12.1, 22.3);
+    ribbon.lineTo(11.2, 23.2);
+    ribbon.closeSubpath();
+    return ribbon;
+}
+
+QPainterPath bookLetter(bool armenian) {
+    QPainterPath path;
+    if (armenian)
+        path.addText(0, 0, armenianFont(10, QFont::Bold), QStringLiteral("Ա"));
+    else
+        path.addText(0, 0, uiFont(10, QFont::Bold), QStringLiteral("A"));
+    // 6.6 units high, centred on its page.
+    const QPointF centre(armenian ? 17.4 : 6.6, 11.4);
+    const qreal h = 6.6;
+    const QRectF b = path.boundingRect();
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(h / b.height(), h / b.height());
+    t.translate(-b.center().x(), -b.center().y());
+    return t.map(path);
+}
+
+void drawBook(QPainter& p, const QRectF& box, int detail) {
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / 24.0, box.height() / 24.0);
+    p.fillPath(bookCover(), book::cover);
+    for (bool left : {true, false})
+        p.fillPath(bookPage(left), bookPageShade(left));
+    p.setPen(QPen(book::spine, book::spineWidth));
+    p.drawLine(book::spineTop, book::spineBottom);
+    if (detail >= 1)
+        p.fillPath(bookRibbon(), colour::warm);
     if (detail >= 2) {
-        auto place = [&](const QPainterPath& path, QPointF centre, qreal h, const QColor& c) {
-            const QRectF b = path.boundingRect();
-            QTransform t;
-            t.translate(centre.x(), centre.y());
-            t.scale(h / b.height(), h / b.height());
-            t.translate(-b.center().x(), -b.center().y());
-            p.fillPath(t.map(path), c);
-        };
-        QPainterPath a;
-        a.addText(0, 0, uiFont(10, QFont::Bold), QStringLiteral("A"));
-        QPainterPath arm;
-        arm.addText(0, 0, armenianFont(10, QFont::Bold), QStringLiteral("Ա"));
-        place(a, QPointF(6.6, 11.4), 6.6, colour::navy);
-        place(arm, QPointF(17.4, 11.4), 6.6, QColor(0xC8, 0x33, 0x2A));
+        p.fillPath(bookLetter(false), colour::navy);
+        p.fillPath(bookLetter(true), book::armenian);
     } else if (detail == 1) {
         p.setPen(QPen(QColor(0x8F, 0xAE, 0xD8), 1.0, Qt::SolidLine, Qt::RoundCap));
         for (qreal y : {9.0, 12.0, 15.0}) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 namespace quorvane::art {
@@ -28,5 +30,20 @@ void drawClipboard(QPainter& p, const QRectF& box, bool detailed);
 void drawPage(QPainter& p, const QRectF& box, bool detailed);
 // Open book; detail 2 puts "A" and "Ա" on the pages, 1 draws text lines, 0 plain pages.
 void drawBook(QPainter& p, const QRectF& box, int detail);
+
+// The book's parts on its 24-unit grid, for drawBook and the SVG icon alike.
+namespace book {
+inline const QColor cover{0xDD, 0xE8, 0xF6};
+inline const QColor spine{0x9F, 0xB8, 0xDA};
+inline const QColor armenian{0xC8, 0x33, 0x2A}; // "A" is colour::navy
+constexpr qreal spineWidth = 0.35;
+inline const QPointF spineTop{12, 6.2};
+inline const QPointF spineBottom{12, 19.4};
+} // namespace book
+QPainterPath bookCover();
+QPainterPath bookPage(bool left);
+QLinearGradient bookPageShade(bool left);
+QPainterPath bookRibbon();
+QPainterPath bookLetter(bool armenian); // "A" or "Ա" on its page
 
 } // namespace quorvane::art

@@ -2,8 +2,9 @@
 //
 //   quorvane-artwork OUTDIR
 //
-// Writes OUTDIR/images/*.png and *.jpg, OUTDIR/sounds/*.wav and OUTDIR/assets.qrc (the images only;
-// the sounds are installed beside the program). Everything is regenerated on each run.
+// Writes OUTDIR/images/*.png and *.jpg, OUTDIR/sounds/*.wav, OUTDIR/icons/* and OUTDIR/assets.qrc
+// (the images only: the sounds are installed beside the program, the icons for the desktop).
+// Everything is regenerated on each run.
 #include "artwork.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@
 namespace quorvane::art {
 
 Output::Output(QString dir) : dir_(std::move(dir)) {
-    for (const char* sub : {"images", "sounds"}) {
+    for (const char* sub : {"images", "sounds", "icons"}) {
         if (!QDir().mkpath(dir_ + QLatin1Char('/') + QLatin1String(sub))) {
             std::fprintf(stderr, "cannot create %s/%s\n", qPrintable(dir_), sub);
             ok_ = false;
@@ -40,6 +41,23 @@ void Output::sound(const QString& name, const QByteArray& wav) {
     const QString path = dir_ + QStringLiteral("/sounds/") + name;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(wav) != wav.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ok_ = false;
+    }
+}
+
+void Output::icon(const QString& name, const QImage& img) {
+    const QString path = dir_ + QStringLiteral("/icons/") + name;
+    if (!img.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ok_ = false;
+    }
+}
+
+void Output::icon(const QString& name, const QByteArray& svg) {
+    const QString path = dir_ + QStringLiteral("/icons/") + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(svg) != svg.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         ok_ = false;
     }
@@ -80,10 +98,11 @@ int main(int argc, char** argv) {
     quorvane::art::drawKeyboards(out);
     quorvane::art::drawDialogs(out);
     quorvane::art::writeSounds(out);
+    quorvane::art::drawDesktopIcons(out);
     out.writeResourceList();
     if (!out.ok())
         return 1;
-    std::printf("%lld images and 4 sounds written to %s\n",
+    std::printf("%lld images, 4 sounds and the desktop icons written to %s\n",
                 static_cast<long long>(out.images().size()), qPrintable(args.at(1)));
     return 0;
 }

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/images/app_%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+    // Wayland shells match the window to the menu entry by this id (packaging/*.desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     Application quorvane(shippedStartRows());
     quorvane.start();
     return QApplication::exec();

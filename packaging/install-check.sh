@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a build folder, installs it with apt as a user would, checks
+# the installed dictionary (desktop files, icons, the program on a private X server finding
+# its sounds and tables), and removes it again.
+#   packaging/install-check.sh [BUILD_DIR]    (default build; apt through sudo when not root)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+id=org.quorvane.Quorvane
+passed=0
+
+say() { echo "install-check: $*"; }
+ok() {
+    passed=$((passed + 1))
+    say "ok: $*"
+}
+fail() {
+    echo "install-check: FAILED: $*" >&2
+    exit 1
+}
+
+# ---- the installed program on a private X server (run through tests/x11/with-xvfb.sh) ----
+if [ "${1:-}" = "--gui" ]; then
+    work=$2
+    program=/usr/bin/quorvane
+    program_dir=$(dirname "$(readlink -f "$program")")
+    export XDG_CACHE_HOME=$work/cache
+    strace -f -qq -e trace=openat -o "$work/openat.log" "$program" 2>"$work/gui-stderr.log" &
+    tracer=$!
+    win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1) ||
+        fail "no window named Quorvane within 30 s"
+    # "quorvane", "quorvane": the menu entry's StartupWMClass must be the class (the second)
+    class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+    echo "$class" >"$work/wm-class"
+
+    # Type a word and export its entry to the clipboard: the tables are there and looked up.
+    xdotool windowfocus --sync "$win"
+    xdotool type --delay 20 apple
+    # the Export Word toolbar button (left 330, top 1050 twips, below the menu bar)
+    xdotool mousemove --window "$win" 80 114 click 1
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Export Word' | head -n1) ||
+        fail "the Export Word dialog did not open"
+    # its Export button (left 1440, top 1680 twips), with To Clipboard chosen
+    xdotool mousemove --window "$dialog" 136 124 click 1
+    for _ in $(seq 50); do
+        xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null && [ -s "$work/clipboard" ] &&
+            break
+        sleep 0.1
+    done
+
+    # Ctrl+E is Exit: the program ends as a user ends it.
+    xdotool windowfocus --sync "$win"
+    xdotool key ctrl+e
+    for _ in $(seq 100); do
+        kill -0 "$tracer" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$tracer" 2>/dev/null; then
+        kill -KILL "$(xdotool getwindowpid "$win")" || true
+        fail "the dictionary did not end on Ctrl+E"
+    fi
+    wait "$tracer" || fail "the dictionary ended with $? (stderr: $(cat "$work/gui-stderr.log"))"
+    echo "$program_dir" >"$work/program-dir"
+    exit 0
+fi
+
+build=$(realpath "${1:-build}")
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+apt_get() {
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=600 "$@"
+}
+work=$(mktemp -d)
+installed=0
+cleanup() {
+    # a failed check leaves no package behind
+    [ $installed -eq 0 ] || apt_get remove quorvane >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- the package --------------------------------------------------------------------------
+rm -f "$build"/quorvane_*.deb
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
+    fail "cpack -G DEB"
+}
+deb=$(find "$build" -maxdepth 1 -name 'quorvane_*.deb')
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(basename "$deb")" = "quorvane_${version}_$(dpkg --print-architecture).deb" ] ||
+    fail "package file name $(basename "$deb")"
+dpkg-deb -I "$deb"
+ok "$(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+    "fonts-noto-core | fonts-dejavu-core"; do
+    [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
+done
+ok "Depends: $depends"
+
+dpkg-deb -c "$deb" >"$work/listing"
+awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/listing" ||
+    fail "files not owned by root"
+awk '$6 !~ /^\.\/usr\// && $6 != "./" { print; bad = 1 } END { exit bad }' "$work/listing" ||
+    fail "files outside /usr"
+dpkg-deb -x "$deb" "$work/root"
+# Programs (ELF or #! scripts) 755, everything else 644, folders 755; nothing names the build
+# or source tree.
+while read -r mode path; do
+    magic=
+    [ -d "$path" ] || magic=$(head -c4 "$path" | od -An -c | tr -d ' ')
+    if [ -d "$path" ] || [ "$magic" = '177ELF' ] || [[ "$magic" == '#!'* ]]; then
+        want=755
+    else
+        want=644
+    fi
+    [ "$mode" = "$want" ] || fail "${path#"$work/root"} has mode $mode, not $want"
+done < <(find "$work/root" -mindepth 1 ! -type l -printf '%m %p\n')
+if grep -rlaF -e "$source_dir" -e "$build" "$work/root"; then
+    fail "the files above name the build or source tree"
+fi
+for wav in Tab Start Min Max; do
+    [ -n "$(find "$work/root/usr/lib" -path "*/quorvane/Sound/$wav.wav" -size +0)" ] ||
+        fail "no Sound/$wav.wav"
+done
+ok "$(grep -vc '^d' "$work/listing") files, owners, modes, sounds, no build-tree paths"
+
+# ---- installed with apt -------------------------------------------------------------------
+if dpkg-query -W -f='${Status}' quorvane 2>/dev/null | grep -q "install ok installed"; then
+    apt_get remove quorvane >/dev/null
+fi
+installed=1
+# Recommends left out: the check needs no sound server, and Depends alone must suffice.
+apt_get install --no-install-recommends "$deb" >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log"
+    fail "apt-get install $deb"
+}
+[ "$(dpkg-query -W -f='${Version}' quorvane)" = "$version" ] || fail "quorvane $version not installed"
+ok "installed with apt-get"
+
+desktop=/usr/share/applications/$id.desktop
+metainfo=/usr/share/metainfo/$id.metainfo.xml
+[ -f "$desktop" ] && [ -f "$metainfo" ] || fail "no $desktop or $metainfo"
+# A hint is allowed: the menu entry is in two main categories (Office and Education) on purpose.
+desktop-file-validate "$desktop" >"$work/dfv.log" 2>&1 || true
+cat "$work/dfv.log"
+if grep -v ': hint: ' "$work/dfv.log"; then
+    fail "desktop-file-validate $desktop"
+fi
+ok "desktop-file-validate $desktop"
+appstreamcli validate --no-net --no-color "$metainfo" >"$work/asv.log" 2>&1 || {
+    cat "$work/asv.log"
+    fail "appstreamcli validate $metainfo"
+}
+cat "$work/asv.log"
+if grep -E '^(E|W):' "$work/asv.log"; then
+    fail "appstreamcli validate $metainfo"
+fi
+# the desktop file, metainfo and icons together, as a software centre reads them
+appstreamcli validate-tree --no-net --no-color "$work/root" >"$work/tree.log" 2>&1 || {
+    cat "$work/tree.log"
+    fail "appstreamcli validate-tree"
+}
+ok "appstreamcli validate, validate-tree"
+
+entry() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
+[ "$(entry Icon)" = "$id" ] || fail "Icon=$(entry Icon)"
+[ -x "/usr/bin/$(entry Exec)" ] || fail "Exec=$(entry Exec) is not in /usr/bin"
+for size in 16 32 48 64 128 256; do
+    png=/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ -f "$png" ] || fail "no $png"
+    # the PNG header's width and height, big-endian at bytes 16 and 20
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+    [ "$w $h" = "$size $size" ] || fail "$png is $w x $h"
+done
+grep -q '<svg' "/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
+man -w quorvane >/dev/null || fail "man -w quorvane"
+ok "Icon=$id in 16 to 256 pixels and scalable, Exec=$(entry Exec), manual page"
+
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/quorvane foo >/dev/null 2>&1
+code=$?
+set -e
+[ $code -eq 5 ] || fail "quorvane foo exited with $code, not 5"
+ok "quorvane foo exits with 5"
+
+bash tests/x11/with-xvfb.sh bash "$0" --gui "$work"
+[ "$(cat "$work/wm-class")" = "$(entry StartupWMClass)" ] ||
+    fail "the window's class is $(cat "$work/wm-class"), StartupWMClass=$(entry StartupWMClass)"
+ok "the window shows on X (class $(cat "$work/wm-class") as StartupWMClass) and ends on Ctrl+E"
+tr -d '\r' <"$work/clipboard" >"$work/entry"
+# "apple", the separator, and Armenian meanings (UTF-8 lead bytes 0xD4 to 0xD6)
+[ "$(head -n1 "$work/entry")" = apple ] && LC_ALL=C grep -q $'[\xd4-\xd6]' "$work/entry" ||
+    fail "the exported entry is not apple with Armenian meanings: $(cat "$work/entry")"
+ok "tables: apple typed and exported with its meaning $(sed -n 3p "$work/entry")"
+program_dir=$(cat "$work/program-dir")
+grep -E "openat\(AT_FDCWD, \"$program_dir/Sound/Start\.wav\", [^)]*\) = [0-9]+$" \
+    "$work/openat.log" >/dev/null || fail "Start.wav was not opened from $program_dir/Sound"
+if grep -E "\"$program_dir/Sound/[^\"]*\".* = -1" "$work/openat.log"; then
+    fail "a sound could not be opened"
+fi
+if grep -F -e "$source_dir" -e "$build" "$work/openat.log"; then
+    fail "the installed program opened files in the build or source tree"
+fi
+ok "sounds: the button sound opened from $program_dir/Sound"
+
+# The command-line companion, with the same tables.
+out=$(/usr/bin/quorvane-lookup apple) || fail "quorvane-lookup apple exited with $?"
+grep -qx "apple" <<<"$out" && grep -q "խնձոր" <<<"$out" || fail "quorvane-lookup apple printed: $out"
+out=$(/usr/bin/quorvane-lookup խնձոր) || fail "quorvane-lookup խնձոր exited with $?"
+grep -q "apple" <<<"$out" || fail "quorvane-lookup խնձոր printed: $out"
+rc=0
+/usr/bin/quorvane-lookup qqqqzzzz >/dev/null || rc=$?
+[ "$rc" -eq 1 ] || fail "quorvane-lookup of a word that matches nothing exited with $rc, not 1"
+man -w quorvane-lookup >/dev/null || fail "man -w quorvane-lookup"
+ok "quorvane-lookup: English, Armenian, a miss; its manual page"
+
+# ---- removed ------------------------------------------------------------------------------
+apt_get remove quorvane >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log"
+    fail "apt-get remove quorvane"
+}
+installed=0
+left=0
+while read -r path; do
+    path=/${path#./}
+    if [ -e "$path" ] || [ -L "$path" ]; then
+        echo "left behind: $path" >&2
+        left=1
+    fi
+done < <(awk '$1 !~ /^d/ { print $6 }' "$work/listing")
+[ $left -eq 0 ] || fail "apt-get remove left files behind"
+[ ! -e "$program_dir" ] || fail "$program_dir is still there"
+ok "apt-get remove takes every file away"
+echo "install-check: $passed passed, 0 failed"
