@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return 1;
     }
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/Sound/");
+    const QString folder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../src/Sound/");
     quorvane::SoundPlayer& player = *quorvane::services().sounds;
     std::vector<Play> plays;
     int step = 0;
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     int silent = 0;
     for (const Play& p : plays) {
         callUs.push_back(p.callUs);
-        const qint64 onset = recorder.onset(p.calledAt, p.calledAt + SoundRecorder::samplesFor(gapMs));
+        const qint64 onset =
+            recorder.onset(p.calledAt, p.calledAt + SoundRecorder::samplesFor(gapMs));
         if (onset < 0) {
             ++silent;
             std::printf("  #%-3td %-9s silent within %d ms\n", &p - plays.data(),

@@ -46,33 +46,37 @@ private slots:
 
 void TestWaveFile::parses_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("rate");     // 0: refused
+    QTest::addColumn<int>("rate"); // 0: refused
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("bytes");
 
-    QTest::newRow("mono 16") << riff(fmt(1, 1, 22050, 16) + chunk("data", kSix)) << 22050 << 1 << 16 << 6;
-    QTest::newRow("stereo 8") << riff(fmt(1, 2, 8000, 8) + chunk("data", kSix)) << 8000 << 2 << 8 << 6;
-    QTest::newRow("odd chunk before the format is padded")
-        << riff(chunk("LIST", "abc") + fmt(1, 1, 44100, 16) + chunk("data", kSix)) << 44100 << 1 << 16 << 6;
-    QTest::newRow("data cut short keeps whole frames")
-        << riff(fmt(1, 2, 22050, 16)) + chunk("data", kSix, 4000) << 22050 << 2 << 16 << 4;
-    QTest::newRow("not RIFF") << QByteArray("RIFX") + riff(fmt(1, 1, 22050, 16)).mid(4) << 0 << 0 << 0 << 0;
-    QTest::newRow("not WAVE") << QByteArray("RIFF\x10\0\0\0AVI ", 12) << 0 << 0 << 0 << 0;
-    QTest::newRow("empty") << QByteArray() << 0 << 0 << 0 << 0;
-    QTest::newRow("compressed") << riff(fmt(2, 1, 22050, 16) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
-    QTest::newRow("float") << riff(fmt(3, 1, 22050, 32) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
-    QTest::newRow("24 bit") << riff(fmt(1, 1, 22050, 24) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
-    QTest::newRow("no channels") << riff(fmt(1, 0, 22050, 16) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
-    QTest::newRow("six channels") << riff(fmt(1, 6, 22050, 16) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
-    QTest::newRow("rate 0") << riff(fmt(1, 1, 0, 16) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
-    QTest::newRow("format chunk too short")
-        << riff(chunk("fmt ", le16(1) + le16(1)) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
-    QTest::newRow("data before the format") << riff(chunk("data", kSix) + fmt(1, 1, 22050, 16)) << 0 << 0 << 0 << 0;
-    QTest::newRow("no data") << riff(fmt(1, 1, 22050, 16)) << 0 << 0 << 0 << 0;
-    QTest::newRow("empty data") << riff(fmt(1, 1, 22050, 16) + chunk("data", "")) << 0 << 0 << 0 << 0;
-    QTest::newRow("a chunk longer than the file")
-        << riff(fmt(1, 1, 22050, 16) + chunk("junk", "ab", 0xFFFFFFFFu) + chunk("data", kSix)) << 0 << 0 << 0 << 0;
+    auto good = [](const char* name, const QByteArray& file, int rate, int channels, int bits,
+                   int bytes) { QTest::newRow(name) << file << rate << channels << bits << bytes; };
+    auto refused = [](const char* name, const QByteArray& file) {
+        QTest::newRow(name) << file << 0 << 0 << 0 << 0;
+    };
+    good("mono 16", riff(fmt(1, 1, 22050, 16) + chunk("data", kSix)), 22050, 1, 16, 6);
+    good("stereo 8", riff(fmt(1, 2, 8000, 8) + chunk("data", kSix)), 8000, 2, 8, 6);
+    good("odd chunk before the format is padded",
+         riff(chunk("LIST", "abc") + fmt(1, 1, 44100, 16) + chunk("data", kSix)), 44100, 1, 16, 6);
+    good("data cut short keeps whole frames",
+         riff(fmt(1, 2, 22050, 16)) + chunk("data", kSix, 4000), 22050, 2, 16, 4);
+    refused("not RIFF", QByteArray("RIFX") + riff(fmt(1, 1, 22050, 16)).mid(4));
+    refused("not WAVE", QByteArray("RIFF\x10\0\0\0AVI ", 12));
+    refused("empty", QByteArray());
+    refused("compressed", riff(fmt(2, 1, 22050, 16) + chunk("data", kSix)));
+    refused("float", riff(fmt(3, 1, 22050, 32) + chunk("data", kSix)));
+    refused("24 bit", riff(fmt(1, 1, 22050, 24) + chunk("data", kSix)));
+    refused("no channels", riff(fmt(1, 0, 22050, 16) + chunk("data", kSix)));
+    refused("six channels", riff(fmt(1, 6, 22050, 16) + chunk("data", kSix)));
+    refused("rate 0", riff(fmt(1, 1, 0, 16) + chunk("data", kSix)));
+    refused("format chunk too short", riff(chunk("fmt ", le16(1) + le16(1)) + chunk("data", kSix)));
+    refused("data before the format", riff(chunk("data", kSix) + fmt(1, 1, 22050, 16)));
+    refused("no data", riff(fmt(1, 1, 22050, 16)));
+    refused("empty data", riff(fmt(1, 1, 22050, 16) + chunk("data", "")));
+    refused("a chunk longer than the file",
+            riff(fmt(1, 1, 22050, 16) + chunk("junk", "ab", 0xFFFFFFFFu) + chunk("data", kSix)));
 }
 
 void TestWaveFile::parses() {
