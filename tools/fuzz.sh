@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, ASan, UBSan) in build-fuzz/ and runs each in turn.
+# Builds the libFuzzer targets (clang, ASan, UBSan) in build-fuzz/ and runs each in turn:
+# the XML reader, the settings loader, the table loader, the wave reader.
 #   tools/fuzz.sh              each target for 20000 runs (the quick check)
 #   tools/fuzz.sh 600          each target for 600 seconds (a long run)
 #   tools/fuzz.sh 600 tables   only the targets whose name contains "tables"
@@ -27,11 +28,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 root=$(pwd)
-for target in fuzz_xmllib fuzz_settings fuzz_tables; do
+for target in fuzz_xmllib fuzz_settings fuzz_tables fuzz_wave; do
     [[ -z "$filter" || "$target" == *"$filter"* ]] || continue
     mkdir -p "$dir/corpus/$target"
     dict=()
-    [ "$target" = fuzz_tables ] || dict=(-dict="$root/tests/fuzz/settings.dict")
+    [[ "$target" = fuzz_tables || "$target" = fuzz_wave ]] || dict=(-dict="$root/tests/fuzz/settings.dict")
     log="$dir/$target.log"
     echo "== $target"
     status=0
