@@ -1,10 +1,12 @@
 #include "Services.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QThread>
@@ -73,10 +75,16 @@ public:
             return; // silence, never a default sound
         // one effect per file, kept: loading is asynchronous, and a kept effect
         // plays at once the next time
-        std::unique_ptr<QSoundEffect>& effect = m_effects[path];
+        QPointer<QSoundEffect>& effect = m_effects[path];
         if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            QSoundEffect* e = effect.get();
+            // The application's child, released when its event loop ends: released
+            // after the application (at exit), the sample cache would post
+            // deletions that never run.
+            QCoreApplication* app = QCoreApplication::instance();
+            QSoundEffect* e = new QSoundEffect(app);
+            if (app)
+                QObject::connect(app, &QCoreApplication::aboutToQuit, e, &QObject::deleteLater);
+            effect = e;
             QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
                 if (e->status() == QSoundEffect::Ready && e == m_waiting) {
                     m_waiting = nullptr;
@@ -85,7 +93,7 @@ public:
             });
             e->setSource(QUrl::fromLocalFile(path));
         }
-        m_current = effect.get();
+        m_current = effect;
         if (m_current->status() == QSoundEffect::Ready) {
             m_waiting = nullptr;
             m_current->play();
@@ -95,9 +103,9 @@ public:
     }
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
-    QSoundEffect* m_current = nullptr;
-    QSoundEffect* m_waiting = nullptr;
+    std::map<QString, QPointer<QSoundEffect>> m_effects;
+    QPointer<QSoundEffect> m_current;
+    QPointer<QSoundEffect> m_waiting;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
