@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libglib2.0-bin
           xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb
-          libxtst-dev libxdamage-dev x11-utils clang-format clang libclang-rt-14-dev)
+          libxtst-dev libxdamage-dev x11-utils clang-format clang libclang-rt-14-dev
+          openbox gdb)
 
 install_packages() {
     local sudo=()
@@ -50,6 +51,8 @@ test)
     (cd build-asan && ctest --output-on-failure -j2)
     # the XML reader, the settings loader and the table loader under libFuzzer, briefly
     bash tools/fuzz.sh
+    # the whole program under ASan and UBSan, two minutes of random input on Xvfb
+    bash tests/monkey/run.sh 2
     ;;
 *)
     echo "usage: tools/dev.sh run|test" >&2
