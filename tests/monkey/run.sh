@@ -5,6 +5,7 @@
 # A failing run prints its seed; the same seed replays the same choices (the
 # timing, and so the program's answers, may differ).
 # Environment: QUORVANE_MONKEY_BUILD (build directory, default build-monkey),
+# QUORVANE_MONKEY_PROGRAM (run this build of the program instead of building one),
 # QUORVANE_MONKEY_RSS_MB (allowed growth of resident memory after the splash, default
 # 456: AddressSanitizer keeps the last 256 MB freed in quarantine, which the first
 # minute of input fills, and 200 MB above that is growth of the program's own).
@@ -16,7 +17,13 @@ build=${QUORVANE_MONKEY_BUILD:-build-monkey}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_SANITIZE=ON \
     -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF -DQUORVANE_BUILD_MONKEY=ON >/dev/null
-cmake --build "$build" -j2 --target quorvane quorvane-monkey
+if [ -n "${QUORVANE_MONKEY_PROGRAM:-}" ]; then # another build of the program, as it is
+    program=$(realpath "$QUORVANE_MONKEY_PROGRAM")
+    cmake --build "$build" -j2 --target quorvane-monkey
+else
+    program="$build/src/quorvane"
+    cmake --build "$build" -j2 --target quorvane quorvane-monkey
+fi
 
 run="$PWD/$build/monkey-runs/$(date +%Y%m%d-%H%M%S)-$seed"
 mkdir -p "$run/logs" "$run/cache" "$run/bin" "$run/runtime"
@@ -56,7 +63,7 @@ bash tests/x11/with-xvfb.sh bash -c '
     rc=$?
     kill $wm 2>/dev/null || true
     exit $rc
-' "$run" "$build/tests/monkey/quorvane-monkey" "$build/src/quorvane" "$minutes" "$seed" \
+' "$run" "$build/tests/monkey/quorvane-monkey" "$program" "$minutes" "$seed" \
     "${QUORVANE_MONKEY_RSS_MB:-456}" || status=$?
 if [ -f "$run/cache/quorvane/talvex_setting.xml" ]; then
     echo "monkey: settings saved at the end: $run/cache/quorvane/talvex_setting.xml"
