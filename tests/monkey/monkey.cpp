@@ -364,6 +364,9 @@ struct Program {
     std::map<Window, int> dialogActions; // actions spent in each open dialog
     std::optional<Clock::time_point> restoreAt;
     Window minimised = 0;
+    // Its windows gone, the program saves and ends; the leak check at exit
+    // takes a while and much memory, which is not the program's growth.
+    std::optional<Clock::time_point> endingSince;
 };
 
 long rssKb(pid_t pid) {
@@ -474,7 +477,13 @@ void checkEnded(int status, const char* when) {
 
 long g_pingToken = 0x51000000;
 
-enum class Ping { Answered, Exited, TimedOut };
+// True while window `w` exists: the program destroys its windows only on its way out.
+bool exists(Window w) {
+    XWindowAttributes at;
+    return XGetWindowAttributes(dpy, w, &at) != 0;
+}
+
+enum class Ping { Answered, Exited, Ending, TimedOut };
 
 Ping ping(Program& p, double& ms, int timeoutMs, int& status) {
     const long token = ++g_pingToken;
@@ -495,7 +504,7 @@ Ping ping(Program& p, double& ms, int timeoutMs, int& status) {
         if (waitpid(p.pid, &status, WNOHANG) == p.pid)
             return Ping::Exited;
         if (secondsSince(t0) * 1000 > timeoutMs)
-            return Ping::TimedOut;
+            return exists(p.pingTarget) ? Ping::TimedOut : Ping::Ending;
         pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
         poll(&fd, 1, 20);
     }
@@ -1140,6 +1149,19 @@ int main(int argc, char** argv) {
             lastMainSeen = Clock::now();
             continue;
         }
+        if (p.endingSince || !exists(p.pingTarget)) {
+            if (!p.endingSince) {
+                p.endingSince = Clock::now();
+                note("the program's windows are gone: it is ending");
+            } else if (secondsSince(*p.endingSince) > 120) {
+                fail("the program did not end within 120 s of closing its windows (last action: " +
+                     g_lastAction + ")");
+                dumpStacks(p.pid, o);
+                stop(p);
+            }
+            sleepMs(50);
+            continue;
+        }
         if (secondsSince(lastRss) >= 1) {
             lastRss = Clock::now();
             sampleRss(o, p);
@@ -1154,6 +1176,8 @@ int main(int argc, char** argv) {
                 ++R.pings;
                 if (ms > 2000)
                     note("slow ping answer: %.0f ms", ms);
+            } else if (r == Ping::Ending) {
+                continue;
             } else if (r == Ping::Exited) {
                 p.pid = -1;
                 note("program ended by itself after: %s", g_lastAction.c_str());

@@ -7,8 +7,9 @@
 # Environment: QUORVANE_MONKEY_BUILD (build directory, default build-monkey),
 # QUORVANE_MONKEY_PROGRAM (run this build of the program instead of building one),
 # QUORVANE_MONKEY_RSS_MB (allowed growth of resident memory after the splash, default
-# 456: AddressSanitizer keeps the last 256 MB freed in quarantine, which the first
-# minute of input fills, and 200 MB above that is growth of the program's own).
+# 264: the 64 MB of AddressSanitizer's quarantine, which the first minute of input
+# fills, and 200 MB of the program's own; measured, the program grows by about 40 MB
+# and then stays).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 minutes=${1:?usage: tests/monkey/run.sh MINUTES [SEED]}
@@ -41,8 +42,12 @@ export XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR="$run/runtime"
 # no sound server and no device: the event sounds take their silent path
 export PULSE_SERVER="unix:$run/runtime/no-sound-server" PIPEWIRE_REMOTE="$run/runtime/none"
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+# The quarantine (freed memory kept poisoned to catch a use after free) is ASan's
+# 32-bit size: at the 64-bit default of 256 MB its churn and the allocator's
+# fragmentation keep growing the resident memory for many minutes (to start + 550 MB
+# in 30 minutes), which would hide the program's own growth.
 # QUORVANE_MONKEY_ASAN_OPTIONS adds options, e.g. fast_unwind_on_malloc=0 for whole leak stacks
-export ASAN_OPTIONS="abort_on_error=1:log_path=$run/logs/asan:detect_leaks=1:quarantine_size_mb=256${QUORVANE_MONKEY_ASAN_OPTIONS:+:$QUORVANE_MONKEY_ASAN_OPTIONS}"
+export ASAN_OPTIONS="abort_on_error=1:log_path=$run/logs/asan:detect_leaks=1:quarantine_size_mb=64${QUORVANE_MONKEY_ASAN_OPTIONS:+:$QUORVANE_MONKEY_ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$PWD/tests/monkey/lsan.supp:print_suppressions=0"
 # the reports' stacks with file and line (llvm-symbolizer comes with clang)
 for s in /usr/bin/llvm-symbolizer /usr/bin/llvm-symbolizer-14; do
@@ -64,7 +69,7 @@ bash tests/x11/with-xvfb.sh bash -c '
     kill $wm 2>/dev/null || true
     exit $rc
 ' "$run" "$build/tests/monkey/quorvane-monkey" "$program" "$minutes" "$seed" \
-    "${QUORVANE_MONKEY_RSS_MB:-456}" || status=$?
+    "${QUORVANE_MONKEY_RSS_MB:-264}" || status=$?
 if [ -f "$run/cache/quorvane/talvex_setting.xml" ]; then
     echo "monkey: settings saved at the end: $run/cache/quorvane/talvex_setting.xml"
 fi
