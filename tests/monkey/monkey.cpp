@@ -352,6 +352,9 @@ void count(const std::string& kind) {
     ++g_total;
 }
 
+// Something seen or done within an action, not an action of its own.
+void tally(const std::string& what, long n = 1) { g_counts[what] += n; }
+
 // ---------------------------------------------------------------- the program
 
 struct Program {
@@ -362,6 +365,7 @@ struct Program {
     Window pingTarget = 0;
     bool rssReported = false;
     std::map<Window, int> dialogActions; // actions spent in each open dialog
+    Window popupShown = 0;               // the popup of the last round, to count each showing once
     std::optional<Clock::time_point> restoreAt;
     Window minimised = 0;
     // Its windows gone, the program saves and ends; the leak check at exit
@@ -670,7 +674,7 @@ void typeKeys(int n) {
     }
     note("keys: %s", typed.c_str());
     count("keys typed");
-    g_counts["keystrokes"] += n - 1;
+    tally("keystrokes (in those)", n);
 }
 
 void ensureFocus(const Win& w) {
@@ -835,7 +839,8 @@ const std::vector<KeySym> kDialogKeys = {XK_Left, XK_Right, XK_Up,  XK_Down,  XK
 // One action in an open dialog; after a while it is closed.
 void dialogAction(Program& p, const Win& w) {
     int& spent = p.dialogActions[w.id];
-    ++spent;
+    if (++spent == 1)
+        tally(std::string("shown: ") + kindName(w.kind));
     g_lastAction = std::string("action in the ") + kindName(w.kind) + " dialog";
     const std::vector<DialogSpot>* spots = nullptr;
     switch (w.kind) {
@@ -914,6 +919,7 @@ void dialogAction(Program& p, const Win& w) {
 
 void popupAction(const Win& w) {
     g_lastAction = "action in a popup";
+
     const int r = uniform(0, 99);
     if (r < 60) {
         const int x = uniform(w.x + 2, w.x + std::max(2, w.w - 3));
@@ -1216,6 +1222,9 @@ int main(int argc, char** argv) {
             it = (dialog && it->first == dialog->id) ? std::next(it) : p.dialogActions.erase(it);
         if (main || dialog)
             lastMainSeen = Clock::now();
+        if (popup && popup->id != p.popupShown)
+            tally("shown: popup (menu, list)");
+        p.popupShown = popup ? popup->id : 0;
 
         if (p.restoreAt && Clock::now() >= *p.restoreAt) {
             p.restoreAt.reset();
