@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libglib2.0-bin
           xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb
           libxtst-dev libxdamage-dev x11-utils clang-format clang libclang-rt-14-dev groff-base
-          pulseaudio pulseaudio-utils dpkg-dev desktop-file-utils appstream strace man-db)
+          pulseaudio pulseaudio-utils dpkg-dev desktop-file-utils appstream strace man-db
+          openbox gdb)
 
 install_packages() {
     local sudo=()
@@ -50,10 +51,13 @@ test)
     build build-asan -DQUORVANE_CORE_ONLY=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_BUILD_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug
     (cd build-asan && ctest --output-on-failure -j2)
-    # the XML reader, the settings loader and the table loader under libFuzzer, briefly
+    # the XML reader, the settings loader, the table loader and the wave reader under
+    # libFuzzer, briefly
     bash tools/fuzz.sh
     # the Debian package, installed with apt and checked as a user's desktop sees it
     bash packaging/install-check.sh build
+    # the whole program under ASan and UBSan, two minutes of random input on Xvfb
+    bash tests/monkey/run.sh 2
     ;;
 *)
     echo "usage: tools/dev.sh run|test" >&2
