@@ -7,9 +7,10 @@
 # Environment: QUORVANE_MONKEY_BUILD (build directory, default build-monkey),
 # QUORVANE_MONKEY_PROGRAM (run this build of the program instead of building one),
 # QUORVANE_MONKEY_RSS_MB (allowed growth of resident memory after the splash, default
-# 264: the 64 MB of AddressSanitizer's quarantine, which the first minute of input
-# fills, and 200 MB of the program's own; measured, the program grows by about 40 MB
-# and then stays).
+# 300). Measured in 30 minutes: at most start + 221 MB, of which 64 MB is
+# AddressSanitizer's quarantine (filled in the first minute), about 110 MB comes once,
+# with the first text of many scripts (Qt looks through the installed fonts for
+# fallbacks), and the rest is a slow drift; the bound leaves about 80 MB above that.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 minutes=${1:?usage: tests/monkey/run.sh MINUTES [SEED]}
@@ -69,7 +70,7 @@ bash tests/x11/with-xvfb.sh bash -c '
     kill $wm 2>/dev/null || true
     exit $rc
 ' "$run" "$build/tests/monkey/quorvane-monkey" "$program" "$minutes" "$seed" \
-    "${QUORVANE_MONKEY_RSS_MB:-264}" || status=$?
+    "${QUORVANE_MONKEY_RSS_MB:-300}" || status=$?
 if [ -f "$run/cache/quorvane/talvex_setting.xml" ]; then
     echo "monkey: settings saved at the end: $run/cache/quorvane/talvex_setting.xml"
 fi
