@@ -6,6 +6,8 @@
 # timing, and so the program's answers, may differ).
 # Environment: QUORVANE_MONKEY_BUILD (build directory, default build-monkey),
 # QUORVANE_MONKEY_PROGRAM (run this build of the program instead of building one),
+# QUORVANE_MONKEY_SOUND (null-sink, the default: the sounds play on a private sound
+# server's null sink; none: no sound server, the sounds take their silent path),
 # QUORVANE_MONKEY_RSS_MB (allowed growth of resident memory after the splash, default
 # 300). Measured in 30 minutes: at most start + 221 MB, of which 64 MB is
 # AddressSanitizer's quarantine (filled in the first minute), about 110 MB comes once,
@@ -40,8 +42,13 @@ chmod +x "$run/bin/xdg-open"
 
 export PATH="$run/bin:$PATH"
 export XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR="$run/runtime"
-# no sound server and no device: the event sounds take their silent path
-export PULSE_SERVER="unix:$run/runtime/no-sound-server" PIPEWIRE_REMOTE="$run/runtime/none"
+sound=()
+case "${QUORVANE_MONKEY_SOUND:-null-sink}" in
+null-sink) sound=(bash tests/platform/with-null-sink.sh) ;;
+none) # no sound server and no device: the event sounds take their silent path
+    export PULSE_SERVER="unix:$run/runtime/no-sound-server" PIPEWIRE_REMOTE="$run/runtime/none" ;;
+*) echo "QUORVANE_MONKEY_SOUND is null-sink or none" >&2; exit 2 ;;
+esac
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 # The quarantine (freed memory kept poisoned to catch a use after free) is ASan's
 # 32-bit size: at the 64-bit default of 256 MB its churn and the allocator's
@@ -58,7 +65,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:abort_on_error=1:log_pa
 
 echo "monkey: logs in $run"
 status=0
-bash tests/x11/with-xvfb.sh bash -c '
+${sound[@]+"${sound[@]}"} bash tests/x11/with-xvfb.sh bash -c '
     openbox --sm-disable --config-file tests/monkey/openbox-rc.xml >"$0/logs/openbox.log" 2>&1 &
     wm=$!
     for _ in $(seq 100); do # the window manager has taken the screen
