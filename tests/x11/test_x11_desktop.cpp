@@ -1,6 +1,7 @@
 // On a real X server: words copied in another process are looked up in both
 // windows, Ctrl+E reaches the menu from a focused search box, and capture
 // survives a clipboard owner that goes away.
+#include "RunningApp.h"
 #include "TestWindows.h"
 #include "windows/app/Application.h"
 #include "windows/app/frmBigSize.h"
@@ -42,11 +43,7 @@ void TestX11Desktop::initTestCase() {
 }
 
 void TestX11Desktop::init() {
-    m_app = std::make_unique<Application>(shippedStartRows());
-    loadShippedTables(m_app->dictionary());
-    m_app->createWindows();
-    m_app->bigSize()->storesLoaded();
-    m_app->bigSize()->show();
+    m_app = startApplication();
     QVERIFY(QTest::qWaitForWindowExposed(m_app->bigSize()));
 }
 

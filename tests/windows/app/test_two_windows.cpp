@@ -2,6 +2,7 @@
 // window's lookups on the large window's lists, clipboard capture with every
 // way of switching it on and off, and the menu's capture item.
 #include "FakeServices.h"
+#include "RunningApp.h"
 #include "TestWindows.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/app/Application.h"
@@ -70,11 +71,7 @@ private:
 
 void TestTwoWindows::init() {
     m_fake = std::make_unique<FakeServices>(); // before the windows: capture listens to it
-    m_app = std::make_unique<Application>(shippedStartRows());
-    loadShippedTables(m_app->dictionary());
-    m_app->createWindows();
-    m_app->bigSize()->storesLoaded();
-    m_app->bigSize()->show();
+    m_app = startApplication();
     QVERIFY(QTest::qWaitForWindowExposed(m_app->bigSize()));
 }
 
