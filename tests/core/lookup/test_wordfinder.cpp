@@ -55,6 +55,19 @@ struct Fixture {
 
 } // namespace
 
+// One row of the english or armenian table: the word found as the row expects.
+void checkRow(Direction dir) {
+    QFETCH(QString, word);
+    QFETCH(WordMatch, match);
+    QFETCH(QString, headword);
+    Fixture f;
+    const bool en = dir == Direction::EnglishToArmenian;
+    WordFinder finder(dir, en ? f.engHeads : f.armHeads, en ? f.engMeans : f.armMeans, f.rows);
+    const WordAnswer a = finder.find(utf8ToArm(word.toStdString()));
+    QCOMPARE(a.match, match);
+    QCOMPARE(QString::fromStdString(armToUtf8(a.headword)), headword);
+}
+
 class TestWordFinder : public QObject {
     Q_OBJECT
 private slots:
@@ -141,16 +154,7 @@ void TestWordFinder::english_data() {
     row("nothing", "xyz", N, "");
 }
 
-void TestWordFinder::english() {
-    QFETCH(QString, word);
-    QFETCH(WordMatch, match);
-    QFETCH(QString, headword);
-    Fixture f;
-    WordFinder finder(Direction::EnglishToArmenian, f.engHeads, f.engMeans, f.rows);
-    const WordAnswer a = finder.find(utf8ToArm(word.toStdString()));
-    QCOMPARE(a.match, match);
-    QCOMPARE(QString::fromStdString(a.headword), headword);
-}
+void TestWordFinder::english() { checkRow(Direction::EnglishToArmenian); }
 
 void TestWordFinder::armenian_data() {
     QTest::addColumn<QString>("word");
@@ -188,16 +192,7 @@ void TestWordFinder::armenian_data() {
     row("prefix", "քաղա", P, "քաղաք");
 }
 
-void TestWordFinder::armenian() {
-    QFETCH(QString, word);
-    QFETCH(WordMatch, match);
-    QFETCH(QString, headword);
-    Fixture f;
-    WordFinder finder(Direction::ArmenianToEnglish, f.armHeads, f.armMeans, f.rows);
-    const WordAnswer a = finder.find(utf8ToArm(word.toStdString()));
-    QCOMPARE(a.match, match);
-    QCOMPARE(QString::fromStdString(armToUtf8(a.headword)), headword);
-}
+void TestWordFinder::armenian() { checkRow(Direction::ArmenianToEnglish); }
 
 void TestWordFinder::answerCarriesTheMeaning() {
     Fixture f;
