@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     frmBigSize* big = q.bigSize();
     big->storesLoaded();
     big->show();
-    QTest::qWaitForWindowExposed(big);
+    (void)QTest::qWaitForWindowExposed(big);
     {
         ModalCloser notice; // closes the capture notice; it would tick on if kept
         big->capture().switchOn(false);
@@ -209,11 +209,11 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         big->Cmd_Toolbar_Click(0);
-        QTest::qWaitForWindowExposed(mini);
+        (void)QTest::qWaitForWindowExposed(mini);
         toCompact.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
         mini->Cmd_Toolbar_Click(0);
-        QTest::qWaitForWindowExposed(big);
+        (void)QTest::qWaitForWindowExposed(big);
         toLarge.push_back(t.nsecsElapsed() / 1e6);
         QTest::qWait(20);
     }
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
         ready.waitForReadyRead(10000);
         ready.readAll();
         big->show();
-        QTest::qWaitForWindowExposed(big);
+        (void)QTest::qWaitForWindowExposed(big);
         {
             ModalCloser notice;
             big->capture().switchOn(false); // the change of window switched it off

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev libglib2.0-bin
+PACKAGES=(g++ cmake ninja-build qt6-base-dev libpulse-dev pkgconf libglib2.0-bin
           xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb
           libxtst-dev libxdamage-dev x11-utils clang-format clang libclang-rt-14-dev groff-base
           pulseaudio pulseaudio-utils dpkg-dev desktop-file-utils appstream strace man-db

@@ -2,25 +2,28 @@
 
 #include "core/sound/WaveFile.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace quorvane {
 namespace {
@@ -71,48 +74,111 @@ private:
     }
 };
 
-// Plays a sound through an audio output stream of its own, closed soon after
-// the sound ends, so nothing runs while the program is quiet. Lives on the
-// sound thread: opening a stream waits for the sound server.
-class WaveWorker final : public QObject {
+// Plays wave files through the sound server (PulseAudio, or PipeWire's pulse
+// service) on a thread of its own: opening a stream and writing to it wait for
+// the server, never the caller.
+class PulsePlayer final : public SoundPlayer {
 public:
-    WaveWorker() : m_buffer(this), m_close(this) {
-        m_close.setSingleShot(true);
-        QObject::connect(&m_close, &QTimer::timeout, this, [this] { m_sink.reset(); });
+    ~PulsePlayer() override {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_thread.joinable())
+                return;
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
     }
 
-    void play(const QString& path) {
-        m_close.stop();
-        m_sink.reset(); // a new sound replaces one still playing
-        const Wave* wave = load(path);
-        if (!wave)
-            return; // silence, never a default sound
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        QAudioFormat format;
-        format.setSampleRate(wave->sampleRate);
-        format.setChannelCount(wave->channels);
-        format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8
-                                                        : QAudioFormat::Int16);
-        if (device.isNull() || !device.isFormatSupported(format))
-            return;
-        // a new stream for every sound: one stopped and started again soon
-        // falls silent on this Qt
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        m_buffer.close();
-        m_buffer.setData(wave->samples);
-        m_buffer.open(QIODevice::ReadOnly);
-        m_sink->start(&m_buffer);
-        // the output still holds the sound's end when the buffer runs dry
-        const qint64 ms = qint64(wave->samples.size()) * 1000 / format.bytesForDuration(1'000'000);
-        m_close.start(int(ms) + 500);
-    }
-
-    void release() {
-        m_close.stop();
-        m_sink.reset();
+    void play(const QString& path) override {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+            m_next = path;
+            m_pending = true;
+        }
+        m_wake.notify_one();
     }
 
 private:
+    // The sound thread: one stream, kept open while sounds come, closed after
+    // half a second of quiet so nothing runs while the program is quiet.
+    void run() {
+        pa_simple* stream = nullptr;
+        pa_sample_spec opened{};
+        auto close = [&] {
+            if (stream)
+                pa_simple_free(stream);
+            stream = nullptr;
+        };
+        std::unique_lock lock(m_mutex);
+        const auto asked = [this] { return m_pending || m_stop; };
+        for (;;) {
+            if (!stream) {
+                m_wake.wait(lock, asked);
+            } else if (!m_wake.wait_for(lock, std::chrono::milliseconds(500), asked)) {
+                lock.unlock();
+                close();
+                lock.lock();
+                continue;
+            }
+            if (m_stop)
+                break;
+            const QString path = m_next;
+            m_pending = false;
+            lock.unlock();
+            if (const Wave* wave = load(path)) {
+                const pa_sample_spec spec{wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                          static_cast<std::uint32_t>(wave->sampleRate),
+                                          static_cast<std::uint8_t>(wave->channels)};
+                if (stream && !pa_sample_spec_equal(&spec, &opened))
+                    close();
+                if (stream)
+                    pa_simple_flush(stream, nullptr); // a new sound replaces one still playing
+                if (!stream)
+                    stream = open(spec);
+                opened = spec;
+                if (stream && !write(stream, *wave, spec))
+                    close();
+            }
+            lock.lock();
+        }
+        lock.unlock();
+        close();
+    }
+
+    static pa_simple* open(const pa_sample_spec& spec) {
+        // a short buffer, so a new sound cuts the old one off at once
+        pa_buffer_attr attr;
+        attr.maxlength = static_cast<std::uint32_t>(-1);
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(50'000, &spec));
+        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(20'000, &spec));
+        attr.minreq = static_cast<std::uint32_t>(-1);
+        attr.fragsize = static_cast<std::uint32_t>(-1);
+        return pa_simple_new(nullptr, "Quorvane", PA_STREAM_PLAYBACK, nullptr, "event sound", &spec,
+                             nullptr, &attr, nullptr); // null without a server: silence
+    }
+
+    // Writes in 20 ms pieces, giving way to a newer sound; false when the stream failed.
+    bool write(pa_simple* stream, const Wave& wave, const pa_sample_spec& spec) {
+        const std::size_t piece =
+            std::max<std::size_t>(pa_usec_to_bytes(20'000, &spec), pa_frame_size(&spec));
+        const std::size_t size = static_cast<std::size_t>(wave.samples.size());
+        for (std::size_t at = 0; at < size; at += piece) {
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_pending || m_stop)
+                    return true;
+            }
+            if (pa_simple_write(stream, wave.samples.constData() + at, std::min(piece, size - at),
+                                nullptr) < 0)
+                return false;
+        }
+        return true;
+    }
+
+    // The waves read so far, by path; only the sound thread touches them.
     const Wave* load(const QString& path) {
         auto kept = m_waves.find(path);
         if (kept != m_waves.end())
@@ -128,54 +194,12 @@ private:
 
     static constexpr qint64 kMaxWaveBytes = 16 << 20;
     std::map<QString, Wave> m_waves;
-    std::unique_ptr<QAudioSink> m_sink;
-    QBuffer m_buffer;
-    QTimer m_close;
-};
-
-// Hands every sound to the sound thread and returns at once.
-class WavePlayer final : public SoundPlayer {
-public:
-    void play(const QString& path) override {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;
-        if (!m_thread) {
-            m_worker = std::make_unique<WaveWorker>();
-            m_thread = std::make_unique<QThread>();
-            m_thread->setObjectName(QStringLiteral("sound"));
-            m_worker->moveToThread(m_thread.get());
-            m_thread->start();
-            // streams close and the thread ends while the application object exists
-            QObject::connect(app, &QCoreApplication::aboutToQuit, [this] { finish(); });
-        }
-        QMetaObject::invokeMethod(m_worker.get(), [w = m_worker.get(), path] { w->play(path); });
-    }
-
-    ~WavePlayer() override {
-        if (QCoreApplication::instance()) {
-            finish();
-        } else if (m_thread) {
-            // after the application object has gone, nothing here can end cleanly
-            (void)m_worker.release();
-            (void)m_thread.release();
-        }
-    }
-
-private:
-    void finish() {
-        if (!m_thread)
-            return;
-        QMetaObject::invokeMethod(
-            m_worker.get(), [w = m_worker.get()] { w->release(); }, Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        m_thread->wait();
-        m_worker.reset();
-        m_thread.reset();
-    }
-
-    std::unique_ptr<WaveWorker> m_worker;
-    std::unique_ptr<QThread> m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    QString m_next;
+    bool m_pending = false;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -205,7 +229,7 @@ Services& services() {
     static QtMessageBoxes boxes;
     static RealProcessControl process;
     static QtClipboard clipboard;
-    static WavePlayer sounds;
+    static PulsePlayer sounds;
     static Services s{&urls, &boxes, &process, &clipboard, &sounds};
     return s;
 }

@@ -3,10 +3,8 @@
 #include "SoundRecorder.h"
 #include "platform/Services.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +40,7 @@ void TestSound::initTestCase() {
     QFile junk(m_dir.filePath("junk.wav"));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("RIFF\x04\0\0\0WAVEnot a sound", 21);
-    m_device = !QMediaDevices::defaultAudioOutput().isNull();
+    m_device = qEnvironmentVariableIsSet("QUORVANE_TEST_SOUND_SERVER"); // set by with-null-sink.sh
 }
 
 // The program ends when its event loop ends, whether a sound played or not.

@@ -16,4 +16,5 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 pactl info >/dev/null 2>&1 || { echo "the sound server did not start" >&2; cat "$runtime/log" >&2; exit 1; }
+export QUORVANE_TEST_SOUND_SERVER=1
 "$@"
