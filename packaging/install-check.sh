@@ -93,7 +93,7 @@ dpkg-deb -I "$deb"
 ok "$(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+for need in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 \
     "fonts-noto-core | fonts-dejavu-core"; do
     [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
