@@ -129,17 +129,18 @@ private:
             m_pending = false;
             lock.unlock();
             if (const Wave* wave = load(path)) {
-                const pa_sample_spec spec{wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                                          static_cast<std::uint32_t>(wave->sampleRate),
-                                          static_cast<std::uint8_t>(wave->channels)};
-                if (stream && !pa_sample_spec_equal(&spec, &opened))
+                const pa_sample_spec format{wave->bitsPerSample == 8 ? PA_SAMPLE_U8
+                                                                     : PA_SAMPLE_S16LE,
+                                            static_cast<std::uint32_t>(wave->sampleRate),
+                                            static_cast<std::uint8_t>(wave->channels)};
+                if (stream && !pa_sample_spec_equal(&format, &opened))
                     close();
                 if (stream)
                     pa_simple_flush(stream, nullptr); // a new sound replaces one still playing
                 if (!stream)
-                    stream = open(spec);
-                opened = spec;
-                if (stream && !write(stream, *wave, spec))
+                    stream = open(format);
+                opened = format;
+                if (stream && !write(stream, *wave, format))
                     close();
             }
             lock.lock();
@@ -148,22 +149,22 @@ private:
         close();
     }
 
-    static pa_simple* open(const pa_sample_spec& spec) {
+    static pa_simple* open(const pa_sample_spec& format) {
         // a short buffer, so a new sound cuts the old one off at once
         pa_buffer_attr attr;
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(50'000, &spec));
-        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(20'000, &spec));
+        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(50'000, &format));
+        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(20'000, &format));
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
-        return pa_simple_new(nullptr, "Quorvane", PA_STREAM_PLAYBACK, nullptr, "event sound", &spec,
-                             nullptr, &attr, nullptr); // null without a server: silence
+        return pa_simple_new(nullptr, "Quorvane", PA_STREAM_PLAYBACK, nullptr, "event sound",
+                             &format, nullptr, &attr, nullptr); // null without a server: silence
     }
 
     // Writes in 20 ms pieces, giving way to a newer sound; false when the stream failed.
-    bool write(pa_simple* stream, const Wave& wave, const pa_sample_spec& spec) {
+    bool write(pa_simple* stream, const Wave& wave, const pa_sample_spec& format) {
         const std::size_t piece =
-            std::max<std::size_t>(pa_usec_to_bytes(20'000, &spec), pa_frame_size(&spec));
+            std::max<std::size_t>(pa_usec_to_bytes(20'000, &format), pa_frame_size(&format));
         const std::size_t size = static_cast<std::size_t>(wave.samples.size());
         for (std::size_t at = 0; at < size; at += piece) {
             {
