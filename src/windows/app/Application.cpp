@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "core/data/LoadAllTables.h"
+#include "core/settings/PrivateFolder.h"
 #include "frmBigSize.h"
 #include "frmLauncher.h"
 #include "frmSplash.h"
@@ -56,8 +57,8 @@ void Application::createWindows() {
 
 void Application::loadSettings() {
     Settings& s = runSettings();
-    if (LoadSettings(s, *this))
-        m_loadedAppearance = loadAppearanceCalls(s);
+    LoadSettings(s, *this); // from the file, or the defaults after a message box
+    m_loadedAppearance = loadAppearanceCalls(s);
 }
 
 void Application::saveSettings() { SaveSettings(currentSettings(), *this); }
@@ -117,11 +118,10 @@ QList<ExportEntry> Application::visibleEntries() {
 }
 
 QString Application::exportFolder() {
-    try {
-        return SettingsFolder();
-    } catch (const std::exception&) {
-        return {}; // no folder: the export ends quietly
-    }
+    const QString folder = CacheFolder();
+    // made 0700 when missing; the write checks it again and names what is wrong
+    const PrivateFolder made(folder, PrivateFolder::Mode::Create);
+    return folder;
 }
 void Application::openSettings(DictionaryWindow& from) {
     frmSetting dialog(*this, &from);
