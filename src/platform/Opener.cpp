@@ -4,6 +4,8 @@
 
 namespace quorvane {
 
-bool OpenerInstalled() { return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty(); }
+bool OpenerInstalled() {
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
+}
 
 } // namespace quorvane

@@ -16,8 +16,7 @@ namespace quorvane {
 namespace {
 
 constexpr int kSuffixLength = 6;
-constexpr char kSuffixLetters[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr char kSuffixLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 QByteArray temporaryName(const QByteArray& name) {
     QByteArray t = name + '.';
@@ -249,10 +248,12 @@ int PrivateFolder::removeStaleTemporaries(const QByteArray& name) {
 
     int removed = 0;
     for (const QByteArray& c : candidates) {
-        const int fd = ::openat(m_fd, c.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd =
+            ::openat(m_fd, c.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         // a write still running holds its lock; only a file nobody holds is stale
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
