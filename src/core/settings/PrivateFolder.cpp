@@ -63,20 +63,28 @@ PrivateFolder::PrivateFolder(const QString& path, Mode mode) : m_path(path) {
         return;
     }
     const QByteArray p = QFile::encodeName(path);
-    int makeError = 0;
-    if (mode == Mode::Create) {
+    // The folder itself may be a link (a dotfiles folder): what counts is the folder
+    // reached, checked through its own descriptor.
+    const auto openFolder = [&p] {
+        return ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    };
+    int fd = openFolder();
+    if (fd < 0 && errno == ENOENT && mode == Mode::Create) {
+        // mkdir only when something is missing: on an existing folder it still takes the
+        // parent's lock, which a busy /tmp holds for milliseconds
+        int makeError = 0;
         for (qsizetype i = 1; i <= p.size(); ++i) {
             if (i < p.size() && p[i] != '/')
                 continue;
             if (::mkdir(p.left(i).constData(), 0700) != 0 && errno != EEXIST)
                 makeError = errno;
         }
+        fd = openFolder();
+        if (fd < 0 && makeError && (errno == ENOENT || errno == ENOTDIR))
+            errno = makeError;
     }
-    // The folder itself may be a link (a dotfiles folder): what counts is the folder
-    // reached, checked through its own descriptor.
-    const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        fail(makeError && (errno == ENOENT || errno == ENOTDIR) ? makeError : errno);
+        fail(errno);
         return;
     }
     struct stat st {};

@@ -39,7 +39,7 @@ QString userFolderText(const char* variable, const char* fallback) {
     return base + QStringLiteral("/quorvane/");
 }
 
-QString configFolderText() { return userFolderText("XDG_CACHE_HOME", ".cache"); }
+QString configFolderText() { return userFolderText("XDG_CONFIG_HOME", ".config"); }
 
 // The path to name in a message, also when the folder is not available.
 QString pathForMessage() { return configFolderText() + kFileName; }
@@ -87,6 +87,18 @@ void loadFrom(PrivateFolder& folder, Settings& s) {
     reader.XMLReset();
     reader.setXMLData(std::string(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     ReadSettings(reader, s);
+}
+
+// A settings file of an earlier version, in the cache folder, is carried over once: the
+// same bytes, then the old file removed.
+void carryOverOldFile(PrivateFolder& folder) {
+    if (folder.entry(kName) != PrivateFolder::Entry::None)
+        return;
+    PrivateFolder old(CacheFolder(), PrivateFolder::Mode::Open);
+    old.removeStaleTemporaries(kName); // what an interrupted save of an earlier version left
+    const std::optional<QByteArray> bytes = old.read(kName, XMLLib::kMaxFileSize);
+    if (bytes && folder.write(kName, *bytes))
+        old.remove(kName);
 }
 
 } // namespace
@@ -163,6 +175,7 @@ bool LoadSettings(Settings& s, SettingsUi& ui) {
         return false;
     }
     folder.removeStaleTemporaries(kName);
+    carryOverOldFile(folder);
     const std::string defaults = settingsFileText(defaultSettings());
     // The load after writing the defaults runs once at most: when the defaults cannot be
     // written or read back, the run goes on with them all the same.

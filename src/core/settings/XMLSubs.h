@@ -29,7 +29,7 @@ struct SettingsValueError : std::runtime_error {
     int number;
 };
 
-// The per-user folder $XDG_CACHE_HOME/quorvane/ (~/.cache/quorvane/ by default), its
+// The per-user folder $XDG_CONFIG_HOME/quorvane/ (~/.config/quorvane/ by default), its
 // text ending with "/". Created with mode 0700 when missing; throws std::runtime_error
 // when there is no home folder, it cannot be created, or it is refused (owned by another
 // user, or group or others can write to it).
@@ -38,6 +38,7 @@ QString SettingsFolder();
 QString SettingsPath();
 // The per-user folder for disposable files, $XDG_CACHE_HOME/quorvane/ (~/.cache/quorvane/
 // by default), ending with "/"; empty when there is no home folder. Nothing is created.
+// Earlier versions kept the settings file here.
 QString CacheFolder();
 
 // The 15 lines of the file for `s`, each ending with CR LF.
@@ -58,7 +59,8 @@ void ReadSettings(const XMLLib& reader, Settings& s);
 // The reader every load of the run shares.
 XMLLib& settingsReader();
 
-// Start-up load. First removes temporaries an interrupted save left behind. Then writes the
+// Start-up load. First removes temporaries an interrupted save left behind and carries
+// over a settings file from the cache folder of earlier versions. Then writes the
 // defaults when the file is missing and reads it into `s`. A file that cannot be loaded
 // is kept as talvex_setting.xml.damaged, the defaults are written in its place and read
 // once more. Returns true when `s` was read from the file; false when the run goes on

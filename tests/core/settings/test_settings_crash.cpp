@@ -28,7 +28,7 @@ void TestSettingsCrash::killedDuringSaves() {
     const QString cache = home.filePath("cache");
     const QString path = cache + "/quorvane//talvex_setting.xml";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CACHE_HOME", cache);
+    env.insert("XDG_CONFIG_HOME", cache);
 
     Settings second = defaultSettings();
     second.Sound_Tabs = false;
@@ -70,7 +70,7 @@ void TestSettingsCrash::killedDuringSaves() {
             QFAIL(qPrintable(text));
         }
     } ui;
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(cache));
     Settings s;
     QVERIFY(LoadSettings(s, ui));
     QCOMPARE(

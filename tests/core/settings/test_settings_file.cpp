@@ -151,6 +151,9 @@ private slots:
     void saveRoundTrip();
     void saveReplacesAPlantedLink();
     void saveFailureTellsOnce();
+    void cacheFolder();
+    void carryOverFromTheCacheFolder_data();
+    void carryOverFromTheCacheFolder();
     void saveHitsAWriteFailure_data();
     void saveHitsAWriteFailure();
     void staleTemporariesRemovedAtStart();
@@ -159,17 +162,18 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
-    QString m_cache; // XDG_CACHE_HOME
-    QString path() const { return m_cache + "/quorvane//talvex_setting.xml"; }
+    QString m_config; // XDG_CONFIG_HOME
+    QString path() const { return m_config + "/quorvane//talvex_setting.xml"; }
     QString damagedPath() const { return path() + ".damaged"; }
 };
 
 void TestSettingsFile::init() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    m_cache = m_home->filePath("cache");
+    m_config = m_home->filePath("config");
     qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("cache")));
 }
 
 void TestSettingsFile::cleanup() { m_home.reset(); }
@@ -177,16 +181,16 @@ void TestSettingsFile::cleanup() { m_home.reset(); }
 void TestSettingsFile::folder_data() {
     QTest::addColumn<QString>("xdg"); // "-" for unset; relative to the home folder otherwise
     QTest::addColumn<QString>("expected");
-    QTest::newRow("XDG_CACHE_HOME") << "cache"
-                                    << "cache/quorvane/";
-    QTest::newRow("trailing slashes") << "cache//"
-                                      << "cache/quorvane/";
+    QTest::newRow("XDG_CONFIG_HOME") << "config"
+                                     << "config/quorvane/";
+    QTest::newRow("trailing slashes") << "config//"
+                                      << "config/quorvane/";
     QTest::newRow("unset") << "-"
-                           << ".cache/quorvane/";
+                           << ".config/quorvane/";
     QTest::newRow("empty") << ""
-                           << ".cache/quorvane/";
+                           << ".config/quorvane/";
     QTest::newRow("relative is ignored") << "relative"
-                                         << ".cache/quorvane/";
+                                         << ".config/quorvane/";
 }
 
 void TestSettingsFile::folder() {
@@ -194,11 +198,11 @@ void TestSettingsFile::folder() {
     QFETCH(QString, expected);
     const QString home = m_home->path();
     if (xdg == "-")
-        qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
     else if (xdg == "relative")
-        qputenv("XDG_CACHE_HOME", "relative/cache");
+        qputenv("XDG_CONFIG_HOME", "relative/config");
     else
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(xdg.isEmpty() ? "" : home + "/" + xdg));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.isEmpty() ? "" : home + "/" + xdg));
 
     const QString folder = SettingsFolder();
     QCOMPARE(folder, home + "/" + expected);
@@ -212,9 +216,9 @@ void TestSettingsFile::folder() {
 
 void TestSettingsFile::folderThatCannotBeMade() {
     writeFile(m_home->filePath("file"), "x");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("file")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath("file")));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
-    qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
     qputenv("HOME", "");
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
 }
@@ -306,7 +310,7 @@ void TestSettingsFile::load() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, values);
     QFETCH(bool, replaced);
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     writeFile(path(), file);
     writeFile(damagedPath(), "an older damaged file");
     FakeUi ui;
@@ -321,7 +325,7 @@ void TestSettingsFile::load() {
 
 void TestSettingsFile::largeFiles() {
     // 10 MB of extra lines still load; a file beyond the reader's limit is replaced.
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     QByteArray big =
         QByteArray(kDefaultFile)
             .replace("    </Set>",
@@ -362,7 +366,7 @@ void TestSettingsFile::folderNotWritable() {
     // The settings folder cannot be made: one message box, no endless retry, and the run
     // goes on with the defaults.
     writeFile(m_home->filePath("file"), "x");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("file")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath("file")));
     FakeUi ui;
     Settings s;
     s.Font_Color = 5;
@@ -392,7 +396,7 @@ void TestSettingsFile::linkAtThePath() {
     // A link is never followed: the defaults replace it, the link is kept aside and
     // whatever it points to is left alone.
     QFETCH(bool, targetExists);
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     const QString target = m_home->filePath("elsewhere.xml");
     const QByteArray elsewhere = withValue("Sound_Tabs", "0");
     if (targetExists)
@@ -465,13 +469,13 @@ void TestSettingsFile::saveRoundTrip() {
     QCOMPARE(loaded, saved);
     QCOMPARE(ui.texts, QStringList());
     // Nothing but the settings file is left in the folder.
-    QCOMPARE(QDir(m_cache + "/quorvane")
+    QCOMPARE(QDir(m_config + "/quorvane")
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
              QStringList{"talvex_setting.xml"});
 }
 
 void TestSettingsFile::saveReplacesAPlantedLink() {
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     const QString target = m_home->filePath("victim.txt");
     writeFile(target, "precious");
     QVERIFY(QFile::link(target, path()));
@@ -490,6 +494,71 @@ void TestSettingsFile::saveFailureTellsOnce() {
     QCOMPARE(ui.texts, QStringList{"Can not access to " + path()});
     QCOMPARE(ui.titles, QStringList{"Error"});
     QCOMPARE(readFile(path() + "/keep"), QByteArray("x"));
+}
+
+void TestSettingsFile::cacheFolder() {
+    // where earlier versions kept the settings, and the export file still goes; not made
+    QCOMPARE(CacheFolder(), m_home->filePath("cache") + "/quorvane/");
+    qunsetenv("XDG_CACHE_HOME");
+    QCOMPARE(CacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    qputenv("XDG_CACHE_HOME", "relative");
+    QCOMPARE(CacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    QVERIFY(!QFileInfo::exists(m_home->filePath(".cache")));
+    qputenv("HOME", "");
+    QCOMPARE(CacheFolder(), QString());
+}
+
+void TestSettingsFile::carryOverFromTheCacheFolder_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("old file only") << "old";
+    QTest::newRow("a file in both places") << "both";
+    QTest::newRow("damaged old file") << "damaged";
+    QTest::newRow("old folder others can write to") << "0777";
+    QTest::newRow("both folders the same") << "same";
+}
+
+void TestSettingsFile::carryOverFromTheCacheFolder() {
+    // A settings file where earlier versions kept it is moved over at the first start,
+    // byte for byte; nothing the user had is lost on the way.
+    QFETCH(QString, kind);
+    QString old = m_home->filePath("cache") + "/quorvane";
+    if (kind == "same") {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_config));
+        old = m_config + "/quorvane";
+    }
+    QVERIFY(QDir().mkpath(old));
+    const QByteArray oldBytes = kind == "damaged" ? QByteArray(kDefaultFile).replace("\r\n", "\n")
+                                                  : withValue("Sound_Tabs", "0");
+    writeFile(old + "/talvex_setting.xml", oldBytes);
+    writeFile(old + "/talvex_setting.xml.Ab12Cd", "left by a killed save");
+    if (kind == "both") {
+        QVERIFY(QDir().mkpath(m_config + "/quorvane"));
+        writeFile(path(), kDefaultFile);
+    }
+    if (kind == "0777")
+        QCOMPARE(::chmod(QFile::encodeName(old).constData(), 0777), 0);
+
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(ui.texts, QStringList());
+    const bool carried = kind == "old" || kind == "damaged";
+    const bool oldLeft = kind == "both" || kind == "0777" || kind == "same";
+    QCOMPARE(QFileInfo::exists(old + "/talvex_setting.xml"), oldLeft);
+    if (oldLeft && kind != "same")
+        QCOMPARE(readFile(old + "/talvex_setting.xml"), oldBytes);
+    // the old folder is cleaned when it is read: not when it is refused or not needed
+    QCOMPARE(QFileInfo::exists(old + "/talvex_setting.xml.Ab12Cd"),
+             kind == "0777" || kind == "both");
+    if (kind == "damaged") {
+        QCOMPARE(readFile(damagedPath()), oldBytes);
+        QCOMPARE(s, defaultSettings());
+    } else {
+        QCOMPARE(readFile(path()), carried || kind == "same" ? oldBytes : kDefaultFile);
+        QCOMPARE(s.Sound_Tabs, !(carried || kind == "same"));
+    }
+    if (kind != "both" && kind != "same") // made by the load
+        QCOMPARE(modeOf(m_config + "/quorvane"), 0700);
 }
 
 void TestSettingsFile::saveHitsAWriteFailure_data() {
@@ -524,14 +593,14 @@ void TestSettingsFile::saveHitsAWriteFailure() {
             if (::unshare(CLONE_NEWNS) != 0 ||
                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
                 return "skip: no mount namespace";
-            const QByteArray at = QFile::encodeName(m_cache);
-            if (!QDir().mkpath(m_cache) ||
+            const QByteArray at = QFile::encodeName(m_config);
+            if (!QDir().mkpath(m_config) ||
                 ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
                 return "skip: tmpfs cannot be mounted";
             FakeUi first;
             if (!SaveSettings(defaultSettings(), first))
                 return "the first save failed";
-            QFile filler(m_cache + "/filler");
+            QFile filler(m_config + "/filler");
             if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 return "no filler";
             const QByteArray block(512, 'x');
@@ -551,7 +620,7 @@ void TestSettingsFile::saveHitsAWriteFailure() {
                          QByteArray::fromStdString(before));
     if (limit == "rlimit") {
         QCOMPARE(readFile(path()), QByteArray::fromStdString(before));
-        QCOMPARE(QDir(m_cache + "/quorvane").entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(m_config + "/quorvane").entryList(QDir::Files | QDir::Hidden),
                  QStringList{"talvex_setting.xml"}); // the temporary file is gone
     }
 }
@@ -559,7 +628,7 @@ void TestSettingsFile::saveHitsAWriteFailure() {
 void TestSettingsFile::staleTemporariesRemovedAtStart() {
     // A save killed before its rename leaves a temporary file; the next start removes
     // those of its own name pattern and nothing else.
-    const QString dir = m_cache + "/quorvane/";
+    const QString dir = m_config + "/quorvane/";
     QVERIFY(QDir().mkpath(dir));
     writeFile(path(), kDefaultFile);
     const QString victim = m_home->filePath("victim");
@@ -627,7 +696,7 @@ void TestSettingsFile::refusedFolder() {
     // A settings folder someone else could plant files in is not used: one message box
     // at the load and one at the save, the defaults for the run, and nothing written.
     QFETCH(QString, kind);
-    QString folder = m_cache + "/quorvane";
+    QString folder = m_config + "/quorvane";
     QVERIFY(QDir().mkpath(folder));
     if (kind == "foreign") {
         if (::geteuid() == 0) {

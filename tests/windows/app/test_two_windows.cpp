@@ -423,8 +423,12 @@ void TestTwoWindows::exportFromTheVisibleWindow() {
 }
 
 void TestTwoWindows::settingsSavedOnClose() {
-    QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    // the settings go to the config folder; the export file stays in the cache folder
+    QTemporaryDir cache, disposable;
+    qputenv("XDG_CONFIG_HOME", cache.path().toUtf8());
+    qputenv("XDG_CACHE_HOME", disposable.path().toUtf8());
+    QCOMPARE(m_app->exportFolder(), disposable.path() + "/quorvane/");
+    QVERIFY(QFileInfo(m_app->exportFolder()).isDir());
     m_app->bigSize()->close();
     QTRY_VERIFY(!m_app->bigSize());
     QFile f(cache.path() + "/quorvane/talvex_setting.xml");
@@ -434,11 +438,12 @@ void TestTwoWindows::settingsSavedOnClose() {
     QCOMPARE(lines[0], QByteArray("<Setting>\r"));
     QVERIFY(lines[10].startsWith("\t<Font_Color value="));
     QVERIFY(m_fake->boxes.isEmpty());
+    QVERIFY(!QFileInfo::exists(disposable.path() + "/quorvane/talvex_setting.xml"));
 }
 
 void TestTwoWindows::settingsRoundTrip() {
     QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", cache.path().toUtf8());
     m_app.reset(); // a first start: no file yet
     auto start = [this] {
         m_app = std::make_unique<Application>(shippedStartRows());
