@@ -5,28 +5,34 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace quorvane {
 
-Settings& runSettings() {
-    static Settings s; // every switch off until the settings are loaded
-    return s;
-}
+namespace {
 
-void PlayEventSound(unsigned char number) {
-    const Settings& s = runSettings();
-    const char* file = nullptr;
-    switch (number) {
-    case 1: file = s.Sound_WordImported ? "Tab.wav" : nullptr; break;
-    case 2: file = s.Sound_Button ? "Start.wav" : nullptr; break;
-    case 3: file = s.Sound_Tabs ? "Tab.wav" : nullptr; break;
-    case 4: file = s.Sound_SmallSizeDic ? "Min.wav" : nullptr; break;
-    case 5: file = s.Sound_LargeSizeDic ? "Max.wav" : nullptr; break;
-    default: break;
-    }
-    if (!file || !services().sounds)
+struct EventSound {
+    SettingId sw;
+    const char* file;
+};
+
+// Sounds 1 to 5, each with its switch and its wave file.
+constexpr EventSound kEventSounds[] = {
+    {SettingId::Sound_WordImported, "Tab.wav"}, {SettingId::Sound_Button, "Start.wav"},
+    {SettingId::Sound_Tabs, "Tab.wav"},         {SettingId::Sound_SmallSizeDic, "Min.wav"},
+    {SettingId::Sound_LargeSizeDic, "Max.wav"},
+};
+
+} // namespace
+
+void PlayEventSound(const Settings& s, unsigned char number) {
+    if (number < 1 || number > std::size(kEventSounds) || !services().sounds)
+        return;
+    const EventSound& sound = kEventSounds[number - 1];
+    if (settingValue(s, sound.sw) == 0)
         return;
     services().sounds->play(QCoreApplication::applicationDirPath() + QStringLiteral("/Sound/") +
-                            QLatin1String(file));
+                            QLatin1String(sound.file));
 }
 
 } // namespace quorvane
