@@ -139,9 +139,8 @@ void Application::applyAppearance(const AppearanceCall& call) {
 Settings Application::currentSettings() { return m_settings; }
 
 void Application::setSoundFlags(const Settings& s) {
-    for (const SettingKey& key : kSettingKeys)
-        if (key.kind == SettingKind::Sound)
-            setSettingValue(m_settings, key.id, settingValue(s, key.id));
+    for (const SettingId id : kSoundKeys)
+        setSettingValue(m_settings, id, settingValue(s, id));
 }
 void Application::openAbout(DictionaryWindow& from) {
     frmAbout dialog(&from);
