@@ -41,12 +41,14 @@ const NOISE = new Set('ii iii iv vi vii viii ix xi xii nbsp http https www com o
 const POS = ['noun', 'verb', 'adj', 'adv'];
 const index = new Map(); // lemma -> the most sense-tagged occurrences of any part of speech
 const synsets = new Map(); // lemma -> the offsets of its synsets, all parts of speech
+const wordClass = new Map(); // lemma -> its parts of speech
 for (const pos of POS)
   for (const line of readFileSync(path.join(wnDir, `index.${pos}`), 'latin1').split('\n')) {
     if (!line || line.startsWith(' ')) continue;
     const f = line.trim().split(' ');
     const tag = Number(f[5 + Number(f[3])]);
     index.set(f[0], Math.max(index.get(f[0]) ?? 0, tag));
+    wordClass.set(f[0], [...(wordClass.get(f[0]) ?? []), pos]);
     const own = synsets.get(f[0]) ?? new Set();
     for (const off of f.slice(f.length - Number(f[2]))) own.add(`${pos}${off}`);
     synsets.set(f[0], own);
@@ -170,10 +172,11 @@ function american(w) {
 // words, letters and unclassified tokens left out. A lemma's parts of speech are added up;
 // ties go to the more evenly spread word, then alphabetical order.
 const bncRows = JSON.parse(gunzipSync(readFileSync(require.resolve('corpus-word-freq/dist/wordFreqList.json.gz'))));
-const bncFreq = new Map(), bncDisp = new Map(), bncGraded = new Set();
+const bncFreq = new Map(), bncDisp = new Map(), bncGraded = new Set(), bncClosed = new Set();
 for (const r of bncRows) {
   if (['NoP', 'Fore', 'Lett', 'Uncl'].includes(r.PoS) || !(Number(r.freq) > 0)) continue;
   if (r.PoS === 'Adj' || r.PoS === 'Adv') bncGraded.add(r.word);
+  if (r.PoS === 'Prep' || r.PoS === 'Conj') bncClosed.add(r.word);
   bncFreq.set(r.word, (bncFreq.get(r.word) ?? 0) + Number(r.freq));
   bncDisp.set(r.word, Math.max(bncDisp.get(r.word) ?? 0, Number(r.disp)));
 }
@@ -188,7 +191,13 @@ for (const w of bncOrder) {
   // (encouraging, registered, banking) and graded adjectives (closest, slower) apart:
   // those are reduced as above. A word WordNet does not know is left out.
   const a = american(w);
-  const reduce = /(ing|ed)$/.test(a) || (bncGraded.has(w) && /(er|est)$/.test(a));
+  // Superlatives that are no nouns (lowest, nearest; earnest stays) and comparatives
+  // WordNet knows only as adverbs (slower) are forms; copper, premier, upper and the
+  // preposition after stay.
+  const cls = wordClass.get(a) ?? [];
+  const graded = bncGraded.has(w) && ((/est$/.test(a) && !cls.includes('noun')) ||
+    (/er$/.test(a) && !bncClosed.has(w) && cls.every((p) => p === 'adv')));
+  const reduce = /(ing|ed)$/.test(a) || graded;
   const l = reduce ? american(lemma(a) ?? '') || null : index.has(a) || FUNCTION_WORDS.has(a) ? a : null;
   if (!l || isName(l) || leftOut(l) || bncSeen.has(l)) continue;
   bncSeen.add(l);
