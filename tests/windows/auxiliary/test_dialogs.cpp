@@ -1,6 +1,7 @@
 // The export dialog, the about box and the capture notice: their designs, the
 // export to the clipboard and to the file, the home-page link and closing.
 // Screenshots go to the build tree.
+#include "DialogFrames.h"
 #include "FakeServices.h"
 #include "RunModal.h"
 #include "core/auxiliary/Export.h"
@@ -50,15 +51,6 @@ QByteArray readAll(const QString& path) {
 }
 
 QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-void checkToolWindowFrame(const QWidget& w) {
-    const Qt::WindowFlags f = w.windowFlags();
-    QCOMPARE(f & Qt::WindowType_Mask, Qt::Tool); // small title bar, no taskbar button
-    QVERIFY(f & Qt::WindowCloseButtonHint);
-    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
-}
 
 // The text fits the widget's width in its own font, on one line.
 bool fitsOneLine(const QWidget* w, const QString& text, int reserved = 0) {
@@ -318,17 +310,7 @@ void TestDialogs::aboutDesign() {
     QCOMPARE(d.lblVersion->text(), QString("Version 4.0"));
     QCOMPARE(d.lblVersion->text(), QString("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
     QVERIFY(!d.lblNotice->text().isEmpty());
-    const Qt::WindowFlags f = d.windowFlags();
-    QCOMPARE(f & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(f & Qt::WindowCloseButtonHint);
-    QVERIFY(f & Qt::WindowSystemMenuHint);
-    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(d.minimumSize(), d.maximumSize());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(d.geometry(),
-             QRect(screen.topLeft() + QPoint(twipsToPixels(2340), twipsToPixels(1935)),
-                   QSize(twipsToPixels(6735), twipsToPixels(3855))));
+    checkFixedDialog(d, QRect(2340, 1935, 6735, 3855));
 
     QCOMPARE(d.findChild<QLabel*>("lblVersion"), d.lblVersion);
     QCOMPARE(d.findChild<QLabel*>("lblNotice"), d.lblNotice);
