@@ -19,19 +19,28 @@ inline void checkCloseBoxOnly(const QWidget& w) {
 
 } // namespace dialogframes
 
-// A dialog with a full title bar and system menu, at its design place `twips` (left and top
-// from the screen's top-left corner, width and height of the client area).
-inline void checkFixedDialog(const QWidget& d, const QRect& twips) {
+// A full title bar with the system menu.
+inline void checkDialogFrame(const QWidget& d) {
     QCOMPARE(d.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(d.windowFlags() & Qt::WindowSystemMenuHint);
     dialogframes::checkCloseBoxOnly(d);
+}
+
+// A small title bar and no taskbar button.
+inline void checkToolWindowFrame(const QWidget& w) {
+    QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    dialogframes::checkCloseBoxOnly(w);
+}
+
+// The client area at `twips`: left and top from the screen's top-left corner, then its size.
+inline void checkScreenPlace(const QWidget& d, const QRect& twips) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect place = quorvane::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
     QCOMPARE(d.geometry(), place.translated(screen.topLeft()));
 }
 
-// A tool window: a small title bar and no taskbar button.
-inline void checkToolWindowFrame(const QWidget& w) {
-    QCOMPARE(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-    dialogframes::checkCloseBoxOnly(w);
+// A fixed dialog at its design place.
+inline void checkFixedDialog(const QWidget& d, const QRect& twips) {
+    checkDialogFrame(d);
+    checkScreenPlace(d, twips);
 }
