@@ -1,7 +1,9 @@
 // The export dialog, the about box and the capture notice: their designs, the
 // export to the clipboard and to the file, the home-page link and closing.
 // Screenshots go to the build tree.
+#include "DialogFrames.h"
 #include "FakeServices.h"
+#include "FormChecks.h"
 #include "RunModal.h"
 #include "core/auxiliary/Export.h"
 #include "core/design/Twips.h"
@@ -50,15 +52,6 @@ QByteArray readAll(const QString& path) {
 }
 
 QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-void checkToolWindowFrame(const QWidget& w) {
-    const Qt::WindowFlags f = w.windowFlags();
-    QCOMPARE(f & Qt::WindowType_Mask, Qt::Tool); // small title bar, no taskbar button
-    QVERIFY(f & Qt::WindowCloseButtonHint);
-    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
-}
 
 // The text fits the widget's width in its own font, on one line.
 bool fitsOneLine(const QWidget* w, const QString& text, int reserved = 0) {
@@ -367,30 +360,16 @@ void TestDialogs::closingWithoutExportChangesNothing() {
 
 void TestDialogs::aboutDesign() {
     frmAbout d;
+    checkFormDesign(d, quorvane::aboutDesign());
     QCOMPARE(d.windowTitle(), QString("About Quorvane"));
     QCOMPARE(d.lblVersion->text(), QString("Version 4.0"));
     QCOMPARE(d.lblVersion->text(), QString("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
     QVERIFY(!d.lblNotice->text().isEmpty());
-    const Qt::WindowFlags f = d.windowFlags();
-    QCOMPARE(f & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(f & Qt::WindowCloseButtonHint);
-    QVERIFY(f & Qt::WindowSystemMenuHint);
-    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(d.minimumSize(), d.maximumSize());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(d.geometry(),
-             QRect(screen.topLeft() + QPoint(twipsToPixels(2340), twipsToPixels(1935)),
-                   QSize(twipsToPixels(6735), twipsToPixels(3855))));
 
     QCOMPARE(d.findChild<QLabel*>("lblVersion"), d.lblVersion);
     QCOMPARE(d.findChild<QLabel*>("lblNotice"), d.lblNotice);
     QCOMPARE(d.findChild<QLabel*>("Lbl_SiteAddress"), d.Lbl_SiteAddress);
     QCOMPARE(d.findChild<QPushButton*>("Cmd_OK"), d.Cmd_OK);
-    QCOMPARE(d.lblVersion->geometry(), twipsRect(1050, 1560, 1725, 225));
-    QCOMPARE(d.lblNotice->geometry(), twipsRect(1050, 1920, 2415, 255));
-    QCOMPARE(d.Lbl_SiteAddress->geometry(), twipsRect(1050, 2280, 3615, 255));
-    QCOMPARE(d.Cmd_OK->geometry(), twipsRect(5160, 3360, 1455, 375));
     QCOMPARE(d.Cmd_OK->text(), QString("OK"));
     for (const QLabel* l :
          std::initializer_list<const QLabel*>{d.lblVersion, d.lblNotice, d.Lbl_SiteAddress})
@@ -398,16 +377,9 @@ void TestDialogs::aboutDesign() {
 
     QCOMPARE(d.Lbl_SiteAddress->text(), webPageAddress(1));
     QVERIFY(d.Lbl_SiteAddress->font().underline());
-    QCOMPARE(d.Lbl_SiteAddress->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(d.Lbl_SiteAddress->cursor().shape(), handPointer().shape());
     QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(d.lblVersion->cursor().shape(), Qt::ArrowCursor);
-
-    // the etched separator: grey over white, above the OK button
-    const QImage shot = d.grab().toImage();
-    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3120)), QColor(0x80, 0x80, 0x80));
-    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3130)), QColor(Qt::white));
-    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3130) + 1), QColor(Qt::white));
 }
 
 void TestDialogs::aboutLabelsFit() {
@@ -494,26 +466,18 @@ void TestDialogs::aboutCloses() {
 
 void TestDialogs::noticeDesign() {
     frmWord d;
+    checkFormDesign(d, quorvane::wordDesign());
     QVERIFY(d.windowTitle().isEmpty());
     QVERIFY(!d.accessibleName().isEmpty()); // a screen reader still names the window
-    checkToolWindowFrame(d);
-    QCOMPARE(d.size(), QSize(twipsToPixels(6540), twipsToPixels(1965)));
     QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(d.autoFillBackground());
-    QCOMPARE(d.geometry().center(), screenArea().center());
 
     QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
     QCOMPARE(d.findChild<QLabel*>("Label1"), d.Label1);
     QCOMPARE(d.findChild<QPushButton*>("Cmd_Close"), d.Cmd_Close);
-    QCOMPARE(d.Image1->geometry(), QRect(0, 0, 70, 70));
-    QCOMPARE(d.Label1->geometry(), twipsRect(1200, 240, 5175, 1335));
-    QCOMPARE(d.Cmd_Close->geometry(), twipsRect(4800, 1440, 1575, 375));
     QCOMPARE(d.Cmd_Close->text(), QString("Close"));
 
     QCOMPARE(d.Label1->text(), QString("Now you can copy any word from any desktop application "
                                        "for instant translation."));
-    QCOMPARE(d.Label1->font().pointSizeF(), 14.25);
-    QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xC0));
     QVERIFY(d.Label1->wordWrap());
     // wrapped within its rectangle, and clear of the Close button's left edge
     const QRect text = d.Label1->fontMetrics().boundingRect(QRect(0, 0, d.Label1->width(), 10000),
