@@ -192,8 +192,11 @@ bool PrivateFolder::write(const QByteArray& name, const QByteArray& bytes) {
             continue;
         // The lock marks the temporary file as in use for removeStaleTemporaries of
         // another start; one that removed it before the lock was taken shows as unlinked.
+        // Only a help: where locks are not kept (NFS without its lock service) the
+        // write goes on without one, and the clean-up leaves such files alone.
+        ::flock(fd, LOCK_EX);
         struct stat st {};
-        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &st) != 0) {
+        if (::fstat(fd, &st) != 0) {
             const int e = errno;
             ::close(fd);
             ::unlinkat(m_fd, temp.constData(), 0);
