@@ -36,6 +36,9 @@ public:
     void start();
 
     Dictionary& dictionary() { return m_dictionary; }
+    // The run's settings: read at start-up, changed by the settings dialog, saved at
+    // the end; the sounds and the appearance take them from here.
+    Settings& settings() { return m_settings; }
     frmLauncher* launcher() const { return m_launcher.get(); }
     frmSplash* splash() const { return m_splash.get(); }
     frmBigSize* bigSize() const { return m_big.get(); }
@@ -61,7 +64,7 @@ public:
     QList<ExportEntry> visibleEntries() override;
     QString exportFolder() override;
 
-    // SettingsHost
+    // SettingsHost: the dialog edits the run's settings
     void applyAppearance(const AppearanceCall& call) override;
     Settings currentSettings() override;
     void setSoundFlags(const Settings& s) override;
@@ -72,7 +75,7 @@ public:
     // Reads the settings file into the run's settings; the windows take its
     // appearance when they are built.
     void loadSettings();
-    // Writes the run's switches and the large window's appearance.
+    // Writes the run's settings.
     void saveSettings();
 
 signals:
@@ -86,6 +89,7 @@ private:
 
     // Declared first, so it outlives every window and list model that reads it.
     Dictionary m_dictionary;
+    Settings m_settings; // every switch off until the settings are loaded
     std::unique_ptr<frmLauncher> m_launcher;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmBigSize> m_big;

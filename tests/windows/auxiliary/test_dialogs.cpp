@@ -74,6 +74,8 @@ private slots:
     void exportToFile();
     void exportToFileThatCannotBeWritten_data();
     void exportToFileThatCannotBeWritten();
+    void exportedFileNotOpened_data();
+    void exportedFileNotOpened();
     void exportWithNoVisibleWindow();
     void closingWithoutExportChangesNothing_data();
     void closingWithoutExportChangesNothing();
@@ -247,14 +249,20 @@ void TestDialogs::exportToFile() {
 
 void TestDialogs::exportToFileThatCannotBeWritten_data() {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("no folder") << "";
-    QTest::newRow("folder missing") << "missing";
-    QTest::newRow("folder is a file") << "plain";
-    QTest::newRow("export.txt is a folder") << ".";
+    QTest::addColumn<QString>("message"); // after "Error|Can not access to "; <dir> is the folder
+    QTest::newRow("no folder") << ""
+                               << "export.txt\nthere is no home folder (HOME is not set)";
+    QTest::newRow("folder missing") << "missing"
+                                    << "<dir>/missing/export.txt\nNo such file or directory";
+    QTest::newRow("folder is a file") << "plain"
+                                      << "<dir>/plain/export.txt\nNot a directory";
+    QTest::newRow("export.txt is a folder") << "."
+                                            << "<dir>/export.txt\nIs a directory";
 }
 
 void TestDialogs::exportToFileThatCannotBeWritten() {
     QFETCH(QString, folder);
+    QFETCH(QString, message);
     QFile plain(m_dir->filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -264,12 +272,57 @@ void TestDialogs::exportToFileThatCannotBeWritten() {
     frmExport d(m_host);
     d.Option1[1]->setChecked(true);
     QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
-             int(QDialog::Accepted)); // closes all the same, with no message
+             int(QDialog::Accepted)); // closes all the same, after the message
     QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
     QVERIFY(m_fake->openedFiles.isEmpty());
-    QVERIFY(m_fake->boxes.isEmpty());
+    QCOMPARE(m_fake->boxes,
+             QStringList{"Error|Can not access to " + message.replace("<dir>", m_dir->path())});
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{"export.txt", "plain"}));
+}
+
+void TestDialogs::exportedFileNotOpened_data() {
+    QTest::addColumn<bool>("openerInstalled");
+    QTest::newRow("the opener failed") << true;
+    QTest::newRow("no xdg-open on the machine") << false;
+}
+
+void TestDialogs::exportedFileNotOpened() {
+    // The file is written, but nothing shows it: the message names the file.
+    QFETCH(bool, openerInstalled);
+    struct FailingOpener : UrlOpener {
+        bool openUrl(const QString&) override { return false; }
+        bool openFile(const QString& path) override {
+            tried << path;
+            return false;
+        }
+        QStringList tried;
+    } opener;
+    services().urls = &opener;
+    QTemporaryDir bin; // PATH for the look-up of xdg-open
+    QVERIFY(bin.isValid());
+    if (openerInstalled) {
+        QFile script(bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 3\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    m_host.entries = {{"hello", "world"}};
+    frmExport d(m_host);
+    d.Option1[1]->setChecked(true);
+    const int result = runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); });
+    qputenv("PATH", savedPath);
+    QCOMPARE(result, int(QDialog::Accepted));
+    const QString path = m_dir->filePath("export.txt");
+    QCOMPARE(readAll(path), QByteArray("hello\r\n---------------\r\nworld\r\n"));
+    QCOMPARE(opener.tried, QStringList{path});
+    QString text = "The word was written to " + path + ", but no program could open it.";
+    if (!openerInstalled)
+        text += "\nxdg-open was not found: it comes with the package xdg-utils.";
+    QCOMPARE(m_fake->boxes, QStringList{"Error|" + text});
 }
 
 void TestDialogs::exportWithNoVisibleWindow() {
