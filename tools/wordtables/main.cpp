@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kRowCap = 18000;
 constexpr std::size_t kMaxDerivedMeanings = 8;
+// A source that gives the word in place N of its entry counts as N times rarer (at most 4).
+constexpr long kMaxPlaceWeight = 4;
 // Armenian headwords kept at most, under the loader's cap of 18000 rows.
 constexpr std::size_t kArmenianTarget = 17500;
 
@@ -210,8 +212,16 @@ int main(int argc, char** argv) {
     for (auto& [head, sources] : derived) {
         if (!kept.count(head))
             continue;
-        std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) {
-            return a.rank != b.rank ? a.rank < b.rank : a.alt < b.alt;
+        // The English words it translates first lead, so that a word that is only
+        // some entry's second choice does not show that secondary sense first; an
+        // everyday word still goes before a rare one (farm before grange).
+        auto weight = [](const Source& s) {
+            return static_cast<long>(s.rank) * std::min<long>(s.alt + 1, kMaxPlaceWeight);
+        };
+        std::stable_sort(sources.begin(), sources.end(), [&](const Source& a, const Source& b) {
+            if (weight(a) != weight(b))
+                return weight(a) < weight(b);
+            return a.alt != b.alt ? a.alt < b.alt : a.rank < b.rank;
         });
         Entry e;
         e.head = head;

@@ -8,6 +8,8 @@ class TestWordTablesTool : public QObject {
 private slots:
     void buildsSortedTablesWithCrLf();
     void derivedNamesAreLowerCase();
+    void derivedMeaningsLeadWithFirstTranslations_data();
+    void derivedMeaningsLeadWithFirstTranslations();
     void derivesNoFormsNobodyTypes();
     void refusesBadSource_data();
     void refusesBadSource();
@@ -38,7 +40,7 @@ TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QB
     }
     QFile ranks(base + "/ranks.txt"); // most frequent first
     ranks.open(QIODevice::WriteOnly);
-    ranks.write("water\nbank\nshore\niran\n");
+    ranks.write("water\nbank\nshore\niran\njump\nhop\nfarm\n");
     ranks.close();
     QProcess p;
     p.start(WORDTABLES_TOOL,
@@ -63,11 +65,11 @@ void TestWordTablesTool::buildsSortedTablesWithCrLf() {
         readFile(r.dir + "/out/EA/102"),
         QByteArray(
             "\xB5\xB3\xDD\xCF,\xB3\xF7 (\xB7\xBB\xEF\xC7)\r\n\xB3\xF7\r\n\xE7\xE1\xF5\xF1\r\n"));
-    // derived: ափ (bank is more frequent than shore), բանկ, ջուր; hand-written ու after ջ
+    // derived: ափ (shore's first translation, bank's second), բանկ, ջուր; hand-written ու after ջ
     QCOMPARE(readFile(r.dir + "/out/AE/101"),
              QByteArray("\xB3\xF7\r\n\xB5\xB3\xDD\xCF\r\n\xE7\xE1\xF5\xF1\r\n\xE1\xF5\r\n"));
     QCOMPARE(readFile(r.dir + "/out/AE/102"),
-             QByteArray("bank,shore\r\nbank\r\nwater\r\nand also\r\n"));
+             QByteArray("shore,bank\r\nbank\r\nwater\r\nand also\r\n"));
     QVERIFY(readFile(r.dir + "/StartRows.cpp").contains("shippedStartRows"));
 }
 
@@ -78,6 +80,26 @@ void TestWordTablesTool::derivedNamesAreLowerCase() {
     // իրան = C7 F1 B3 DD
     QCOMPARE(readFile(r.dir + "/out/AE/101"), QByteArray("\xC7\xF1\xB3\xDD\r\n"));
     QCOMPARE(readFile(r.dir + "/out/AE/102"), QByteArray("iran,torso\r\n"));
+}
+
+// An Armenian word's English meanings: those it translates first lead, unless a word
+// that lists it further down is much more frequent. Ranks: jump 5, hop 6, farm 7.
+void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations_data() {
+    QTest::addColumn<QByteArray>("enHy");
+    QTest::addColumn<QByteArray>("meanings");
+    QTest::newRow("first translation before a second one")
+        << QByteArray("jump\tցատկ,ցատկել\nhop\tցատկել\n") << QByteArray("jump\r\nhop,jump\r\n");
+    QTest::newRow("an everyday word before a rare one")
+        << QByteArray("farm\tֆերմա,ագարակ\ngrange\tագարակ\n")
+        << QByteArray("farm,grange\r\nfarm\r\n");
+}
+
+void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations() {
+    QFETCH(QByteArray, enHy);
+    QFETCH(QByteArray, meanings);
+    const Run r = run(enHy);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(readFile(r.dir + "/out/AE/102"), meanings);
 }
 
 // An infinitive with the article and an explanation of three words give no headword.
