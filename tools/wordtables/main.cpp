@@ -1,7 +1,7 @@
 // Builds the four word tables and their start-row source from the word base.
 //
-//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] --out DIR
-//                       --start-rows FILE
+//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] [--names FILE]
+//                       --out DIR --start-rows FILE
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
         args[argv[i]] = argv[i + 1];
     for (const char* need : {"--en-hy", "--hy-en", "--out", "--start-rows"})
         if (!args.count(need)) {
-            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] --out "
-                         "DIR --start-rows FILE\n";
+            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] "
+                         "[--hy-drop FILE] [--names FILE] --out DIR --start-rows FILE\n";
             return 2;
         }
 
@@ -166,13 +166,17 @@ int main(int argc, char** argv) {
         int alt;
         std::string english;
     };
+    DisplayNames display;
+    if (args.count("--names"))
+        display.read(args["--names"], g_errors);
     std::map<std::string, std::vector<Source>> derived;
     for (const auto& e : ea)
         for (std::size_t i = 0; i < e.meanings.size(); ++i) {
             // A name is a meaning with a capital; its headword is typed in lower case.
             const std::string h = ArmLowerCase(derivedHead(e.meanings[i]));
             if (!h.empty())
-                derived[h].push_back({rankOf(e.head), static_cast<int>(i), e.head});
+                derived[h].push_back(
+                    {rankOf(e.head), static_cast<int>(i), display.display(e.head, e.meanings[i])});
         }
     std::vector<Entry> ae;
     std::set<std::string> handHeads;
