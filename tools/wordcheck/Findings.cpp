@@ -178,9 +178,9 @@ std::string descriptionForm(const std::string& h, const std::set<std::string>& h
         "կտոր", "տեսակ", "միջոց",           "կենդանի"};
     // Words of size, degree and manner before a word (փոքր ծոց, կտրուկ քաշել).
     static const std::set<std::string> degree = {
-        "փոքր",  "փոքրիկ", "մեծ",   "կտրուկ", "դժվար",     "շատ",      "արագ",
+        "փոքր",   "փոքրիկ", "մեծ",   "կտրուկ", "դժվար",    "շատ",        "արագ",
         "դանդաղ", "ուժեղ",  "թեթև",  "խիստ",   "չափազանց", "հանկարծակի", "անսպասելի",
-        "մանր",  "խոշոր",  "կոպիտ", "բուռն",  "ծայրահեղ", "թեթևակի"};
+        "մանր",   "խոշոր",  "կոպիտ", "բուռն",  "ծայրահեղ", "թեթևակի"};
     if (const std::string of = genitiveOf(words[0], heads); !of.empty())
         return "a genitive (" + words[0] + ") before a noun";
     if (generic.count(words[1]))
@@ -190,12 +190,13 @@ std::string descriptionForm(const std::string& h, const std::set<std::string>& h
     return {};
 }
 
-std::vector<std::string> infinitivesWithArticle(const std::string& meaning) {
-    std::vector<std::string> out;
-    for (const auto& w : wordsOf(meaning, Script::Armenian))
-        if (letters(w) >= 4 && (endsWith(w, "ելը") || endsWith(w, "ալը")))
-            out.push_back(w);
-    return out;
+std::string infinitiveWithArticle(const std::string& meaning) {
+    // Only the last word: an object with the article may stand before a verb (անցյալը հիշել).
+    const auto words = wordsOf(bare(meaning), Script::Armenian);
+    if (words.empty())
+        return {};
+    const std::string& w = words.back();
+    return letters(w) >= 4 && (endsWith(w, "ելը") || endsWith(w, "ալը")) ? w : std::string();
 }
 
 std::string pluralBesideSingular(const std::string& head, const std::vector<std::string>& meanings,

@@ -37,8 +37,8 @@ std::string caseForm(const std::string& head, const std::set<std::string>& heads
 // before one); empty when it does not.
 std::string descriptionForm(const std::string& head, const std::set<std::string>& heads);
 
-// The words of an Armenian meaning that are an infinitive with the article (գնալը).
-std::vector<std::string> infinitivesWithArticle(const std::string& meaning);
+// The infinitive with the article (գնալը) an Armenian meaning ends in; empty when none.
+std::string infinitiveWithArticle(const std::string& meaning);
 
 // The singular headword beside an English plural headword, when every Armenian
 // meaning of the plural is a plural (eyes<TAB>աչքեր beside eye); empty otherwise.

@@ -215,11 +215,13 @@ int main(int argc, char** argv) {
     for (const auto& h : aeHeads)
         aeUtf8.insert(armToUtf8(h));
     // Reviewed exceptions: words that only look inflected, two-word headwords that are
-    // fixed phrases though they look like descriptions, plural-only English headwords.
+    // fixed phrases though they look like descriptions, plural-only English headwords,
+    // English headwords whose usual Armenian is an infinitive with the article.
     const fs::path review = g_args.count("--review") ? fs::path(g_args["--review"]) : fs::path();
     const std::set<std::string> formsOk = readSet(review / "inflected-ok.txt");
     const std::set<std::string> phrasesOk = readSet(review / "phrases-ok.txt");
     const std::set<std::string> pluralOk = readSet(review / "plural-ok.txt");
+    const std::set<std::string> articleOk = readSet(review / "article-ok.txt");
     std::vector<std::string> inflected, archaic, longHeads;
     for (std::size_t i = 0; i < aeHeads.size(); ++i) {
         const std::string h = armToUtf8(aeHeads[i]);
@@ -272,10 +274,10 @@ int main(int argc, char** argv) {
                                              "): " + why);
     }
     for (const auto& e : ea) {
-        for (const auto& m : e.meaningsUtf8)
-            for (const auto& w : infinitivesWithArticle(m))
-                if (!formsOk.count(w))
-                    articles.lines.push_back(e.where + ": " + e.headUtf8 + " -> " + w);
+        if (!articleOk.count(e.headUtf8))
+            for (const auto& m : e.meaningsUtf8)
+                if (const std::string w = infinitiveWithArticle(m); !w.empty())
+                    articles.lines.push_back(e.where + ": " + e.headUtf8 + " -> " + m);
         if (!pluralOk.count(e.headUtf8))
             if (const std::string one = pluralBesideSingular(e.headUtf8, e.meaningsUtf8, english);
                 !one.empty())
