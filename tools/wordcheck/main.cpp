@@ -533,7 +533,7 @@ int main(int argc, char** argv) {
     for (const Finding* f : findings)
         for (std::size_t i = 0; i < f->lines.size() && i < 20; ++i)
             std::cerr << f->title << ": " << f->lines[i] << "\n";
-    if (!hard.empty() || (classErrors && false)) {
+    if (!hard.empty() || classErrors) {
         for (std::size_t i = 0; i < hard.size() && i < 100; ++i)
             std::cerr << hard[i] << "\n";
         std::cerr << "word base: " << hard.size() + classErrors
