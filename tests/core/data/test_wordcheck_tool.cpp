@@ -52,20 +52,18 @@ void TestWordCheckTool::refusesFormsNoDictionaryPrints_data() {
         << QByteArray("reminisce\tանցյալը հիշել\n") << QByteArray() << QString() << QByteArray()
         << QString();
     QTest::newRow("lower-case name")
-        << QByteArray() << QByteArray("ալբաներեն\talbanian language\n")
-        << QString() << QByteArray() << "ալբաներեն: \"albanian\" in albanian language";
+        << QByteArray() << QByteArray("ալբաներեն\talbanian language\n") << QString() << QByteArray()
+        << "ալբաներեն: \"albanian\" in albanian language";
     QTest::newRow("plural beside its singular")
         << QByteArray("cow\tկով\ncows\tկովեր\n") << QByteArray() << QString() << QByteArray()
         << "cows beside cow";
     QTest::newRow("plural with a sense of its own")
         << QByteArray("affair\tգործ\naffairs\tգործեր\n") << QByteArray() << "plural-ok.txt"
         << QByteArray("affairs\n") << QString();
-    QTest::newRow("repeated meaning")
-        << QByteArray("cortex\tկեղև (ուղեղի),կեղև\n") << QByteArray() << QString()
-        << QByteArray() << "cortex repeats \"կեղև\"";
-    QTest::newRow("two glossed senses")
-        << QByteArray("bank\tափ (գետի),ափ (ծովի)\n") << QByteArray() << QString() << QByteArray()
-        << QString();
+    QTest::newRow("repeated meaning") << QByteArray("cortex\tկեղև (ուղեղի),կեղև\n") << QByteArray()
+                                      << QString() << QByteArray() << "cortex repeats \"կեղև\"";
+    QTest::newRow("two glossed senses") << QByteArray("bank\tափ (գետի),ափ (ծովի)\n") << QByteArray()
+                                        << QString() << QByteArray() << QString();
 }
 
 // Builds the tables of a small word base with the generator, then checks it.
@@ -94,10 +92,10 @@ void TestWordCheckTool::refusesFormsNoDictionaryPrints() {
     QCOMPARE(tables.exitCode(), 0);
 
     QProcess check;
-    check.start(WORDCHECK_TOOL, {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en",
-                                 "--tables", base + "/tables", "--ranks", base + "/ranks.txt",
-                                 "--names", base + "/names.txt", "--review", base + "/review",
-                                 "--report", base + "/report.txt"});
+    check.start(WORDCHECK_TOOL,
+                {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en", "--tables",
+                 base + "/tables", "--ranks", base + "/ranks.txt", "--names", base + "/names.txt",
+                 "--review", base + "/review", "--report", base + "/report.txt"});
     QVERIFY(check.waitForFinished());
     const QString err = QString::fromUtf8(check.readAllStandardError());
     if (message.isEmpty()) {
