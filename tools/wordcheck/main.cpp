@@ -436,6 +436,7 @@ int main(int argc, char** argv) {
         const std::pair<const char*, std::vector<std::size_t>> lists[] = {
             {"written-en.txt", {3000, 10000}},
             {"tagged-en.txt", {3000, 5000}},
+            {"bnc-en.txt", {3000, 10000}},
             {"academic-en.txt", {0}}};
         for (const auto& [name, tops] : lists) {
             const auto list = readLines(dir / name);
