@@ -1,0 +1,34 @@
+// quorvane-search-provider: the dictionary in the desktop's own search (GNOME
+// Shell, KRunner), started by D-Bus when the desktop first asks and ended after
+// a quiet spell. It reads only the tables built into it.
+#include "SearchService.h"
+#include "SessionBus.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    using namespace quorvane;
+    QCoreApplication app(argc, argv);
+    const QString address = sessionBusAddress();
+    if (address.isEmpty()) {
+        std::fputs("quorvane-search-provider: no session bus\n", stderr);
+        return 1;
+    }
+    const QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("session"));
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "quorvane-search-provider: cannot connect to the session bus: %s\n",
+                     qUtf8Printable(bus.lastError().message()));
+        return 1;
+    }
+    // The window program installed beside this one, by its fixed name.
+    searchprovider::SearchService service(bus, QCoreApplication::applicationDirPath() +
+                                                   QStringLiteral("/quorvane"));
+    QObject::connect(&service, &searchprovider::SearchService::idle, &app, &QCoreApplication::quit);
+    if (!service.publish())
+        return 1;
+    return QCoreApplication::exec();
+}
