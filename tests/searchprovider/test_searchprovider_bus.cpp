@@ -128,6 +128,7 @@ private slots:
     void idleWaitsForAStartingWindow();
     void launcherStartsWindow();
     void launcherGivesUp();
+    void providerStartsWindow();
 
 private:
     QString m_prefix;
@@ -335,6 +336,30 @@ void TestSearchProviderBus::launcherGivesUp() {
     QVERIFY(gaveUp.wait(5000));
     QVERIFY(!silent.busy());
     QCOMPARE(delivered.count(), 0);
+}
+
+void TestSearchProviderBus::providerStartsWindow() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server (with-xvfb.sh)");
+    endOwner(QString::fromLatin1(kWindowService));
+    const QDBusMessage r = call(kSearchPath, "org.quorvane.Quorvane1", "LookUp", {"ջուր"});
+    QVERIFY2(r.type() == QDBusMessage::ReplyMessage, qPrintable(r.errorMessage()));
+    // the provider answers searches while the window comes up
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!initial({"water"}).isEmpty());
+    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(waitForOwner(QString::fromLatin1(kWindowService), 60000));
+    // the installed window program, by its fixed path
+    const uint pid = ownerPid(QString::fromLatin1(kWindowService));
+    QCOMPARE(QFileInfo(QString("/proc/%1/exe").arg(pid)).canonicalFilePath(),
+             QFileInfo(m_prefix + "/bin/quorvane").canonicalFilePath());
+    const QDBusMessage window = QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(kWindowService, kWindowPath, kLookUpInterface, "LookUp")
+            << QString("water"),
+        QDBus::Block, 20000);
+    QCOMPARE(window.type(), QDBusMessage::ReplyMessage);
+    endOwner(QString::fromLatin1(kWindowService));
 }
 
 int main(int argc, char** argv) {
