@@ -136,11 +136,16 @@ int main(int argc, char** argv) {
         std::fputs("bench_searchprovider: the window was not exposed\n", stderr);
     DesktopLookUp desktop(*dictionary);
     QSignalSpy registered(&desktop, &DesktopLookUp::registered);
+    // what the window program's start pays on its UI thread; the rest runs on a thread
+    QElapsedTimer onUiThread;
+    onUiThread.start();
     desktop.registerOnBus();
+    const double uiMs = ms(onUiThread);
     if (!registered.wait(20000) || !registered.value(0).value(0).toBool()) {
         std::fputs("bench_searchprovider: the dictionary did not take its bus name\n", stderr);
         return 1;
     }
+    const double ownedMs = ms(onUiThread);
     const QStringList lookUpWords{"water", "ջուր", "house", "տուն", "book", "գիրք"};
     const DictionaryControls& c = dictionary->bigSize()->controls();
     for (int r = 0; r < rounds; ++r)
@@ -168,6 +173,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s RSS %ld kB (peak %ld, own %ld), PSS %ld kB   (target <= 15 MB)\n",
                 "provider memory, both directions loaded", rss, hwm, anon, pss);
     report("LookUp on a running window to meaning shown", lookUp, 30);
+    std::printf("%-44s %.3f ms on the UI thread; name owned after %.1f ms\n",
+                "window program's registering on the bus", uiMs, ownedMs);
     std::fflush(stdout);
     dictionary.reset();
     endProvider();
