@@ -128,6 +128,7 @@ private slots:
     void idleWaitsForAStartingWindow();
     void launcherStartsWindow();
     void launcherGivesUp();
+    void activationForwards();
     void providerStartsWindow();
 
 private:
@@ -336,6 +337,35 @@ void TestSearchProviderBus::launcherGivesUp() {
     QVERIFY(gaveUp.wait(5000));
     QVERIFY(!silent.busy());
     QCOMPARE(delivered.count(), 0);
+}
+
+void TestSearchProviderBus::activationForwards() {
+    // every way of choosing reaches the window as the word to show
+    const QString log = QDir::temp().filePath("quorvane-fake-window-forward-" +
+                                              QString::number(QCoreApplication::applicationPid()));
+    QFile::remove(log);
+    qputenv(kFakeWindowEnv, log.toUtf8());
+    auto unset = qScopeGuard([] { qunsetenv(kFakeWindowEnv); });
+    SearchService service(QDBusConnection::sessionBus(), QCoreApplication::applicationFilePath());
+    QSignalSpy delivered(&service.launcher(), &WindowLauncher::delivered);
+    auto expect = [&](const QString& word) {
+        return delivered.wait(20000) && delivered.takeLast().value(0).toString() == word;
+    };
+    service.activateResult(service.initialResults({"children"}).value(0), {"children"});
+    QVERIFY(expect("child")); // the result's headword, not the query
+    service.activateResult("en:0", {"water", "main"});
+    QVERIFY(expect("water main")); // an id no search gave: the query
+    service.run(service.match("ջու").value(0).id);
+    QVERIFY(expect("ջութակ"));
+    service.launchSearch({"wat"});
+    QVERIFY(expect("wat"));
+    service.lookUp("  մեծ տուն\n");
+    QVERIFY(expect("մեծ տուն"));
+    service.lookUp(" \t");
+    QVERIFY(!delivered.wait(300)); // nothing to look up
+    QCOMPARE(readFile(log), QString("child\nwater main\nջութակ\nwat\nմեծ տուն\n"));
+    endOwner(QString::fromLatin1(kWindowService));
+    QFile::remove(log);
 }
 
 void TestSearchProviderBus::providerStartsWindow() {
