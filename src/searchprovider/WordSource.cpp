@@ -9,8 +9,13 @@
 #include "core/lookup/StartRows.h"
 #include "core/lookup/WordFinder.h"
 
+#include <QResource>
+
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace quorvane::searchprovider {
 namespace {
@@ -47,6 +52,21 @@ std::string joinedMeanings(std::string_view arm) {
     return out;
 }
 
+// Once a table is copied into its store, the program's pages that held it are
+// given back: they are clean file pages, read again from the program file if
+// ever touched. A long-running provider keeps less memory so.
+void releaseTablePages(int tableNumber) {
+    const QResource res(QString::fromStdString(tableResourcePath(tableNumber)));
+    if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression || !res.data())
+        return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(res.data());
+    const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(res.size())) & ~(page - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
 std::string foldLatin(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -62,6 +82,8 @@ struct WordSource::Side {
         const bool english = dir == Direction::EnglishToArmenian;
         LoadTable(english ? 1 : 3, kHeadwordRowCap, heads);
         LoadTable(english ? 2 : 4, 0, means);
+        releaseTablePages(english ? 1 : 3);
+        releaseTablePages(english ? 2 : 4);
     }
 
     WordHit hit(WordHit::Kind kind, int row) const {
