@@ -63,6 +63,7 @@ private slots:
     void restoresMinimised();
     void leavesCompactWindow();
     void nameTakenOnce();
+    void ignoredWhileClosing();
     void sessionBusAddress_data();
     void sessionBusAddress();
 
@@ -161,6 +162,14 @@ void TestDesktopLookUp::nameTakenOnce() {
     QVERIFY(registered.wait(20000));
     QCOMPARE(registered.value(0).value(0).toBool(), false);
     QVERIFY(callLookUp("water")); // still answered by the first
+}
+
+void TestDesktopLookUp::ignoredWhileClosing() {
+    // a word arriving while the dictionary shuts down brings no window back
+    m_app->bigSize()->hide();
+    emit m_app->shutDown();
+    QVERIFY(callLookUp("water"));
+    QVERIFY(!m_app->bigSize()->isVisible());
 }
 
 void TestDesktopLookUp::sessionBusAddress_data() {

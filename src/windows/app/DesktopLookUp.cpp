@@ -32,7 +32,9 @@ Direction directionOf(const QString& text) {
 
 } // namespace
 
-DesktopLookUp::DesktopLookUp(Application& app, QObject* parent) : QObject(parent), m_app(app) {}
+DesktopLookUp::DesktopLookUp(Application& app, QObject* parent) : QObject(parent), m_app(app) {
+    connect(&app, &Application::shutDown, this, [this] { m_closing = true; });
+}
 
 // A connection still under way is left to end on its own: its thread holds
 // nothing of this object, and its end is no longer connected to it.
@@ -72,8 +74,8 @@ void DesktopLookUp::registerOn(const QDBusConnection& bus) {
 
 void DesktopLookUp::LookUp(const QString& text) {
     frmBigSize* big = m_app.bigSize();
-    if (!big)
-        return; // shutting down
+    if (!big || m_closing)
+        return;
     if (frmMiniSize* mini = m_app.miniSize(); mini && mini->isVisible())
         m_app.changeWindow(*mini, false);
     big->setWindowState((big->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

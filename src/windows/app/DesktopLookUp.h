@@ -37,6 +37,7 @@ signals:
 private:
     Application& m_app;
     QThread* m_connecting = nullptr;
+    bool m_closing = false; // the dictionary is shutting down: no window comes back
 };
 
 } // namespace quorvane
