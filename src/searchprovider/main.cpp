@@ -13,7 +13,10 @@
 int main(int argc, char** argv) {
     using namespace quorvane;
     QCoreApplication app(argc, argv);
-    const QString address = sessionBusAddress();
+    // the bus that started it, else the session's (never one started for it)
+    QString address = qEnvironmentVariable("DBUS_STARTER_ADDRESS");
+    if (address.isEmpty() || address.contains(QLatin1String("autolaunch:")))
+        address = sessionBusAddress();
     if (address.isEmpty()) {
         std::fputs("quorvane-search-provider: no session bus\n", stderr);
         return 1;
