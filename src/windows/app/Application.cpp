@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "DesktopLookUp.h"
 #include "core/data/LoadAllTables.h"
 #include "core/settings/PrivateFolder.h"
 #include "frmBigSize.h"
@@ -79,6 +80,9 @@ void Application::loadTables() {
     services().process->pause(1000);
     m_big->show();
     m_splash->hide();
+    // only now, and without waiting: the bus costs the start nothing
+    m_desktopLookUp = std::make_unique<DesktopLookUp>(*this);
+    m_desktopLookUp->registerOnBus();
 }
 
 void Application::changeWindow(DictionaryWindow& from, bool full) {

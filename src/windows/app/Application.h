@@ -20,6 +20,7 @@ class frmLauncher;
 class frmSplash;
 class frmBigSize;
 class frmMiniSize;
+class DesktopLookUp;
 struct StartRowTable;
 
 class Application : public QObject,
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<frmMiniSize> m_mini;
     bool m_closing = false;
     std::optional<std::array<AppearanceCall, 2>> m_loadedAppearance;
+    std::unique_ptr<DesktopLookUp> m_desktopLookUp; // on the session bus once the window shows
 };
 
 } // namespace quorvane
