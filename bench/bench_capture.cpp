@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     (void)QTest::qWaitForWindowExposed(big);
     {
         ModalCloser notice; // closes the capture notice; it would tick on if kept
-        big->capture().switchOn(false);
+        big->switchCaptureOn(false);
     }
 
     // copy -> meaning shown
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
                     : "(XVFB_PID not set)",
                 100 * (cpuOf(owner->processId()) - o0) / secs);
     // the same with capture off: what the window costs at rest (the caret blinks)
-    big->capture().switchOff(CaptureOff::MenuItem);
+    big->switchCaptureOff(CaptureOff::MenuItem);
     const double off0 = selfCpu();
     idle.restart();
     idleFor(10000);
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
         (void)QTest::qWaitForWindowExposed(big);
         {
             ModalCloser notice;
-            big->capture().switchOn(false); // the change of window switched it off
+            big->switchCaptureOn(false); // the change of window switched it off
         }
         // a flood: about 1,000 clipboard changes a second for 10 s; the longest the
         // event loop stays away (a 5 ms ticker), and capture still working afterwards

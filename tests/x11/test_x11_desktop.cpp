@@ -89,7 +89,7 @@ void TestX11Desktop::copiedInAnotherProgram() {
     }
     if (armenian)
         w->Cmd_Tab_Click(1);
-    w->capture().switchOn(false);
+    w->switchCaptureOn(false);
     copyElsewhere(word);
     QLineEdit* box = armenian ? w->controls().Txt_Words_Arm : w->controls().Txt_Words;
     QPlainTextEdit* means = armenian ? w->controls().Txt_Means_Arm : w->controls().Txt_Means;
@@ -99,7 +99,7 @@ void TestX11Desktop::copiedInAnotherProgram() {
 
 void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
     frmBigSize* big = m_app->bigSize();
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     copyElsewhere("water");
     QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
     m_owners.back()->kill();
@@ -111,7 +111,7 @@ void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
 
 void TestX11Desktop::brokenTextFromAnotherProgram() {
     frmBigSize* big = m_app->bigSize();
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     auto p = std::make_unique<QProcess>();
     p->setStandardOutputFile(QProcess::nullDevice());
     p->start("xclip", {"-selection", "clipboard", "-quiet", "-t", "UTF8_STRING"});
