@@ -72,8 +72,8 @@ SelectionTransfer::Next SelectionTransfer::waited(Clock::time_point now) {
 SelectionTransfer::Next SelectionTransfer::finish(bool withText) {
     m_state = State::Finished;
     if (withText)
-        m_text = m_pieceKind == Kind::Latin1 ? QString::fromLatin1(m_bytes)
-                                             : QString::fromUtf8(m_bytes);
+        m_text =
+            m_pieceKind == Kind::Latin1 ? QString::fromLatin1(m_bytes) : QString::fromUtf8(m_bytes);
     m_bytes = QByteArray();
     return Next::Done;
 }

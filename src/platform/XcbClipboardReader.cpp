@@ -151,9 +151,9 @@ void XcbClipboardReader::run() {
         read.reset();
     };
     auto ask = [&] {
-        const xcb_atom_t target =
-            read->transfer.target() == SelectionTransfer::Target::Utf8 ? x.utf8
-                                                                     : xcb_atom_t(XCB_ATOM_STRING);
+        const xcb_atom_t target = read->transfer.target() == SelectionTransfer::Target::Utf8
+                                      ? x.utf8
+                                      : xcb_atom_t(XCB_ATOM_STRING);
         xcb_convert_selection(c, read->window, x.clipboard, target, x.property, read->time);
     };
     auto step = [&](SelectionTransfer::Next next) {

@@ -32,47 +32,56 @@ void TestSelectionTransfer::read_data() {
     QTest::addColumn<QString>("steps"); // what came out of each token
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("timedOut");
-    QTest::newRow("UTF-8") << QStringList{"utf8:wörd"} << "Done" << "wörd" << false;
-    QTest::newRow("empty text") << QStringList{"utf8:"} << "Done" << "" << false;
-    QTest::newRow("broken UTF-8 stays readable")
-        << QStringList{"utf8:wat%FF"} << "Done" << "wat\uFFFD" << false;
+    QTest::newRow("UTF-8") << QStringList{"utf8:wörd"} << "Done"
+                           << "wörd" << false;
+    QTest::newRow("empty text") << QStringList{"utf8:"} << "Done"
+                                << "" << false;
+    QTest::newRow("broken UTF-8 stays readable") << QStringList{"utf8:wat%FF"} << "Done"
+                                                 << "wat\uFFFD" << false;
     QTest::newRow("no UTF-8, Latin-1 then")
-        << QStringList{"refuse", "latin1:été"} << "AskAgain,Done" << "été" << false;
-    QTest::newRow("no text at all") << QStringList{"refuse", "refuse"} << "AskAgain,Done" << ""
-                                    << false;
+        << QStringList{"refuse", "latin1:été"} << "AskAgain,Done"
+        << "été" << false;
+    QTest::newRow("no text at all") << QStringList{"refuse", "refuse"} << "AskAgain,Done"
+                                    << "" << false;
     QTest::newRow("an odd type, Latin-1 then")
-        << QStringList{"other:x", "latin1:y"} << "AskAgain,Done" << "y" << false;
+        << QStringList{"other:x", "latin1:y"} << "AskAgain,Done"
+        << "y" << false;
     QTest::newRow("UTF-8 in the wrong format")
-        << QStringList{"utf8/32:abcd", "refuse"} << "AskAgain,Done" << "" << false;
-    QTest::newRow("Latin-1 answering UTF-8") << QStringList{"latin1:é"} << "Done" << "é"
-                                             << false;
-    QTest::newRow("exactly the cap")
-        << QStringList{"utf8:0123456789"} << "Done" << "0123456789" << false;
-    QTest::newRow("one byte over the cap") << QStringList{"utf8:0123456789a"} << "Done" << ""
-                                           << false;
-    QTest::newRow("over the cap beyond what was read")
-        << QStringList{"utf8+8:abc"} << "Done" << "" << false;
+        << QStringList{"utf8/32:abcd", "refuse"} << "AskAgain,Done"
+        << "" << false;
+    QTest::newRow("Latin-1 answering UTF-8") << QStringList{"latin1:é"} << "Done"
+                                             << "é" << false;
+    QTest::newRow("exactly the cap") << QStringList{"utf8:0123456789"} << "Done"
+                                     << "0123456789" << false;
+    QTest::newRow("one byte over the cap") << QStringList{"utf8:0123456789a"} << "Done"
+                                           << "" << false;
+    QTest::newRow("over the cap beyond what was read") << QStringList{"utf8+8:abc"} << "Done"
+                                                       << "" << false;
     QTest::newRow("INCR in pieces")
         << QStringList{"incr:5", "piece:wor", "piece:ld", "piece:"} << "Wait,Wait,Wait,Done"
         << "world" << false;
-    QTest::newRow("INCR of nothing") << QStringList{"incr:0", "piece:"} << "Wait,Done" << ""
-                                     << false;
-    QTest::newRow("INCR announcing more than the cap")
-        << QStringList{"incr:11"} << "Done" << "" << false;
+    QTest::newRow("INCR of nothing") << QStringList{"incr:0", "piece:"} << "Wait,Done"
+                                     << "" << false;
+    QTest::newRow("INCR announcing more than the cap") << QStringList{"incr:11"} << "Done"
+                                                       << "" << false;
     QTest::newRow("INCR pieces growing over the cap")
-        << QStringList{"incr:4", "piece:123456", "piece:7890a"} << "Wait,Wait,Done" << ""
-        << false;
-    QTest::newRow("INCR piece of an odd type")
-        << QStringList{"incr:4", "other:ab"} << "Wait,Done" << "" << false;
+        << QStringList{"incr:4", "piece:123456", "piece:7890a"} << "Wait,Wait,Done"
+        << "" << false;
+    QTest::newRow("INCR piece of an odd type") << QStringList{"incr:4", "other:ab"} << "Wait,Done"
+                                               << "" << false;
     QTest::newRow("no answer within the deadline")
-        << QStringList{"wait:999", "wait:1"} << "Wait,Done" << "" << true;
+        << QStringList{"wait:999", "wait:1"} << "Wait,Done"
+        << "" << true;
     QTest::newRow("an answer after the deadline changes nothing")
-        << QStringList{"wait:1000", "utf8:late"} << "Done,Done" << "" << true;
+        << QStringList{"wait:1000", "utf8:late"} << "Done,Done"
+        << "" << true;
     QTest::newRow("each INCR piece has its own deadline")
         << QStringList{"incr:4", "wait:900", "piece:ab", "wait:900", "piece:"}
-        << "Wait,Wait,Wait,Wait,Done" << "ab" << false;
-    QTest::newRow("stalled INCR")
-        << QStringList{"incr:4", "piece:ab", "wait:1000"} << "Wait,Wait,Done" << "" << true;
+        << "Wait,Wait,Wait,Wait,Done"
+        << "ab" << false;
+    QTest::newRow("stalled INCR") << QStringList{"incr:4", "piece:ab", "wait:1000"}
+                                  << "Wait,Wait,Done"
+                                  << "" << true;
     QTest::newRow("the second ask has its own deadline")
         << QStringList{"wait:900", "refuse", "wait:900", "latin1:x"} << "Wait,AskAgain,Wait,Done"
         << "x" << false;
@@ -100,10 +109,9 @@ void TestSelectionTransfer::read() {
             beyond = head.mid(plus + 1).toInt();
             head.truncate(plus);
         }
-        const T::Kind kind = head == "latin1" ? T::Kind::Latin1
-                             : head == "other"
-                                 ? T::Kind::Other
-                                 : T::Kind::Utf8;
+        const T::Kind kind = head == "latin1"  ? T::Kind::Latin1
+                             : head == "other" ? T::Kind::Other
+                                               : T::Kind::Utf8;
         const QByteArray bytes = kind == T::Kind::Latin1
                                      ? payload.toLatin1()
                                      : QByteArray::fromPercentEncoding(payload.toUtf8());
@@ -123,9 +131,7 @@ void TestSelectionTransfer::read() {
         } else {
             next = transfer.answered(kind, format, bytes, beyond, now);
         }
-        seen << (next == T::Next::Done       ? "Done"
-                 : next == T::Next::AskAgain ? "AskAgain"
-                                             : "Wait");
+        seen << (next == T::Next::Done ? "Done" : next == T::Next::AskAgain ? "AskAgain" : "Wait");
         if (next == T::Next::AskAgain)
             QCOMPARE(transfer.target(), T::Target::Latin1);
     }
