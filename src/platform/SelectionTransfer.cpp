@@ -24,10 +24,10 @@ SelectionTransfer::Next SelectionTransfer::answered(Kind kind, int format, const
     if (m_state != State::Asked)
         return m_state == State::Finished ? Next::Done : Next::Wait;
     if (kind == Kind::Incr) {
-        if (format != 32 || bytes.size() < 4)
-            return fail();
-        quint32 announced = 0; // a lower bound of the size, in the X server's byte order = ours
-        std::memcpy(&announced, bytes.constData(), sizeof announced);
+        // a lower bound of the size; some owners announce none
+        quint32 announced = 0;
+        if (format == 32 && bytes.size() >= 4)
+            std::memcpy(&announced, bytes.constData(), sizeof announced); // in our byte order
         if (qint64(announced) > m_maxBytes)
             return fail();
         m_state = State::Pieces;

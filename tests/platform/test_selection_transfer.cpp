@@ -25,7 +25,7 @@ void TestSelectionTransfer::read_data() {
     //                        (%XX: a raw byte in utf8 and other)
     //   KIND+N:TEXT           ... and N bytes beyond those read
     //   KIND/F:TEXT           ... in format F (8 otherwise)
-    //   incr:N                an INCR answer announcing N bytes
+    //   incr:N                an INCR answer announcing N bytes ("incr:" none)
     //   piece:TEXT            an INCR piece; "piece:" ends the transfer
     //   wait:MS               MS milliseconds pass with nothing
     QTest::addColumn<QStringList>("owner");
@@ -62,6 +62,9 @@ void TestSelectionTransfer::read_data() {
         << "world" << false;
     QTest::newRow("INCR of nothing") << QStringList{"incr:0", "piece:"} << "Wait,Done"
                                      << "" << false;
+    QTest::newRow("INCR announcing no size")
+        << QStringList{"incr:", "piece:abc", "piece:"} << "Wait,Wait,Done"
+        << "abc" << false;
     QTest::newRow("INCR announcing more than the cap") << QStringList{"incr:11"} << "Done"
                                                        << "" << false;
     QTest::newRow("INCR pieces growing over the cap")
@@ -123,8 +126,8 @@ void TestSelectionTransfer::read() {
             next = transfer.waited(now);
         } else if (head == "incr") {
             const quint32 size = payload.toUInt();
-            QByteArray announced(sizeof size, '\0');
-            std::memcpy(announced.data(), &size, sizeof size);
+            QByteArray announced(payload.isEmpty() ? 0 : sizeof size, '\0');
+            std::memcpy(announced.data(), &size, announced.size());
             next = transfer.answered(T::Kind::Incr, 32, announced, 0, now);
         } else if (head == "piece" || transfer.incremental()) {
             next = transfer.piece(kind, format, bytes, beyond, now);
