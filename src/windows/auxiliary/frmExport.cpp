@@ -1,16 +1,15 @@
 #include "frmExport.h"
 
 #include "ExportHost.h"
+#include "ScreenCentre.h"
 #include "core/auxiliary/Export.h"
 #include "core/design/Twips.h"
 #include "platform/Services.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/kit/DesignBuilder.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -21,12 +20,6 @@ namespace {
 // Small title bar with a close box only; a tool window has no taskbar button.
 constexpr Qt::WindowFlags kToolWindow =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-void centreOnScreen(QWidget* w, QWidget* parent) {
-    const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (s)
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 
 // The design's row is one line of the old dialog font, lower than a Qt option
 // button with its indicator: grow it about its middle so no letter is cut.

@@ -1,13 +1,12 @@
 #include "frmWord.h"
 
+#include "ScreenCentre.h"
 #include "core/design/Twips.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/kit/DesignBuilder.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quorvane {
 
@@ -15,7 +14,9 @@ frmWord::frmWord(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmWord"));
-    setWindowTitle(QString());
+    // The caption is empty; an empty title would show the application's name
+    // under X11, a blank one shows nothing.
+    setWindowTitle(QStringLiteral(" "));
     setAccessibleName(QStringLiteral("Word capture is on"));
     setFixedSize(twipsToPixels(6540), twipsToPixels(1965));
     QPalette white = palette();
@@ -49,8 +50,7 @@ frmWord::frmWord(QWidget* parent)
     connect(Cmd_Close, &QPushButton::clicked, this, &QDialog::accept);
     Cmd_Close->setFocus();
 
-    if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent);
 }
 
 } // namespace quorvane

@@ -441,8 +441,8 @@ void TestDialogs::aboutCloses() {
 
 void TestDialogs::noticeDesign() {
     frmWord d;
-    QVERIFY(d.windowTitle().isEmpty());
-    QVERIFY(!d.accessibleName().isEmpty()); // a screen reader still names the window
+    QCOMPARE(d.windowTitle(), QString(" ")); // blank: Qt shows no name for it
+    QVERIFY(!d.accessibleName().isEmpty());  // a screen reader still names the window
     checkToolWindowFrame(d);
     QCOMPARE(d.size(), QSize(twipsToPixels(6540), twipsToPixels(1965)));
     QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
