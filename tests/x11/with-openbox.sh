@@ -7,8 +7,13 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null; wait $wm 2>/dev/null || true' EXIT
 # the window manager names itself on the root window once it manages windows
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+ready=
+for _ in $(seq 400); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+        ready=1
+        break
+    fi
     sleep 0.05
 done
+[ -n "$ready" ] || { echo "openbox did not start" >&2; exit 1; }
 "$@"
