@@ -229,11 +229,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    // a 10 MB copy: the window's longest stall
-    {
+    // a 10 MB copy, twice with line breaks and twice without: the window's longest
+    // stall (the box keeps 32,767 characters, whose layout costs most)
+    for (int round = 0; round < 4; ++round) {
         QTemporaryFile file;
         file.open();
-        const QByteArray line = "water and a book in the house\n";
+        const bool lines = round < 2;
+        const QByteArray line =
+            QByteArray::number(round) + " water and a book in the house" + (lines ? "\n" : " ");
         QByteArray text;
         while (text.size() + line.size() <= 10'000'000)
             text += line;
@@ -257,13 +260,14 @@ int main(int argc, char** argv) {
         big10.setStandardOutputFile(QProcess::nullDevice());
         big10.start("xclip", {"-selection", "clipboard", "-quiet", file.fileName()});
         QLineEdit* box = big->controls().Txt_Words;
-        waitFor([&] { return box->text().size() >= 1000; }, 10000);
+        waitFor([&] { return box->text().startsWith(QString::number(round) + " water"); }, 10000);
         const double imported = t.nsecsElapsed() / 1e6;
         waitFor([&] { return pinger->state() == QProcess::NotRunning; }, 30000);
         ticker.stop();
-        std::printf("10 MB copy: in the box after %.1f ms (%lld characters); window manager "
-                    "pings: %s; longest event-loop stall %.1f ms\n",
-                    imported, static_cast<long long>(box->text().size()),
+        std::printf("10 MB copy %s line breaks: in the box after %.1f ms (%lld characters); window "
+                    "manager pings: %s; longest event-loop stall %.1f ms\n",
+                    lines ? "with" : "without", imported,
+                    static_cast<long long>(box->text().size()),
                     pinger->readAll().trimmed().constData(), longest);
         big10.kill();
         big10.waitForFinished();
