@@ -43,6 +43,7 @@ private slots:
     void captureOnFromTheToolbar_data();
     void captureOnFromTheToolbar();
     void captureImportsNewTextOnly();
+    void captureSwitchedOnAgain();
     void captureGoesToTheCurrentDirection();
     void captureRestoresOnlyTheLargeWindow();
     void captureOff_data();
@@ -224,6 +225,38 @@ void TestTwoWindows::captureImportsNewTextOnly() {
     QCOMPARE(big->capture().LastClipText, QString("a phrase\nover two lines"));
     m_fake->clipboard.copyElsewhere("water"); // after another text it is taken again
     QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
+}
+
+void TestTwoWindows::captureSwitchedOnAgain() {
+    Settings& s = runSettings();
+    const Settings saved = s;
+    s.Sound_WordImported = true;
+    frmBigSize* big = m_app->bigSize();
+    QLineEdit* box = big->controls().Txt_Words;
+    QStringList& played = m_fake->sounds.played;
+    big->switchCaptureOn(false); // the notice runs the event loop
+    QVERIFY(played.isEmpty());   // the first time, the cleared clipboard equals the empty text
+    m_fake->clipboard.copyElsewhere("water");
+    QCOMPARE(box->text(), QString("water"));
+    QCOMPARE(played.size(), 1);
+
+    // again: the cleared clipboard is a new text, taken once
+    big->switchCaptureOff(CaptureOff::Indicator);
+    played.clear();
+    big->switchCaptureOn(false);
+    QCoreApplication::processEvents();
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(played.size(), 1);
+    QCOMPARE(m_fake->clipboard.reads, 1); // the clipboard was read once, for "water"
+
+    // a copy arriving before the cleared clipboard is taken is the newer text
+    m_fake->clipboard.copyElsewhere("book");
+    big->switchCaptureOff(CaptureOff::Indicator);
+    big->capture().switchOn();
+    m_fake->clipboard.copyElsewhere("house");
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), QString("house"));
+    s = saved;
 }
 
 void TestTwoWindows::captureGoesToTheCurrentDirection() {
