@@ -106,7 +106,9 @@ inline void checkRules(QDialog& d, const FormDesign& design) {
 inline void checkFormDesign(QDialog& d, const quorvane::FormDesign& design) {
     using namespace quorvane;
     QCOMPARE(d.objectName(), QString::fromLatin1(design.objectName));
-    QCOMPARE(d.windowTitle(), QString::fromUtf8(design.caption));
+    // an empty caption is shown as a blank: Qt would show the application's name instead
+    const QString caption = QString::fromUtf8(design.caption);
+    QCOMPARE(d.windowTitle(), caption.isEmpty() ? QString(" ") : caption);
     if (design.accessibleName)
         QCOMPARE(d.accessibleName(), QString::fromUtf8(design.accessibleName));
     else

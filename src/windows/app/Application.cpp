@@ -103,7 +103,7 @@ void Application::stopCaptures() {
     for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
                                 static_cast<DictionaryWindow*>(m_mini.get())})
         if (w)
-            w->capture().switchOff(CaptureOff::Export);
+            w->switchCaptureOff(CaptureOff::Export);
 }
 
 QList<ExportEntry> Application::visibleEntries() {

@@ -7,11 +7,10 @@
 #include "platform/Services.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/kit/DesignBuilder.h"
+#include "windows/kit/ScreenCentre.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -22,12 +21,6 @@ namespace {
 // Small title bar with a close box only; a tool window has no taskbar button.
 constexpr Qt::WindowFlags kToolWindow =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-void centreOnScreen(QWidget* w, QWidget* parent) {
-    const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (s)
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 
 // The design's row is one line of the old dialog font, lower than a Qt option
 // button with its indicator: grow it about its middle so no letter is cut.

@@ -1,6 +1,7 @@
 #include "FormDialog.h"
 
 #include "DesignBuilder.h"
+#include "ScreenCentre.h"
 #include "SiteLink.h"
 #include "core/design/Twips.h"
 #include "platform/WebSite.h"
@@ -62,7 +63,9 @@ void setCaption(QWidget* w, const QString& text) {
 FormDialog::FormDialog(const FormDesign& d, QWidget* parent)
     : QDialog(parent, frameFlags(d.frame)), m_design(d), m_picture(designPicture(d.picture)) {
     setObjectName(QString::fromLatin1(d.objectName));
-    setWindowTitle(QString::fromUtf8(d.caption));
+    // Under X11 an empty title shows the application's name; a blank shows nothing.
+    const QString caption = QString::fromUtf8(d.caption);
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     if (d.accessibleName)
         setAccessibleName(QString::fromUtf8(d.accessibleName));
     const QSize client(twipsToPixels(d.clientWidth), twipsToPixels(d.clientHeight));
@@ -112,10 +115,7 @@ FormDialog::FormDialog(const FormDesign& d, QWidget* parent)
         setGeometry(QRect(origin + twipsRect(d.left, d.top, 0, 0).topLeft(), client));
         break;
     }
-    case FormPlace::ScreenCentre:
-        if (s)
-            move(s->availableGeometry().center() - rect().center());
-        break;
+    case FormPlace::ScreenCentre: centreOnScreen(this, parent); break;
     }
 }
 

@@ -467,8 +467,8 @@ void TestDialogs::aboutCloses() {
 void TestDialogs::noticeDesign() {
     frmWord d;
     checkFormDesign(d, quorvane::wordDesign());
-    QVERIFY(d.windowTitle().isEmpty());
-    QVERIFY(!d.accessibleName().isEmpty()); // a screen reader still names the window
+    QCOMPARE(d.windowTitle(), QString(" ")); // blank: Qt shows no name for it
+    QVERIFY(!d.accessibleName().isEmpty());  // a screen reader still names the window
     QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
 
     QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
