@@ -3,7 +3,7 @@
 #include "CliText.h"
 #include "core/armenian/ArmScii.h"
 #include "core/data/LoadDataFile.h"
-#include "core/data/TableResource.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
 
 #include <cerrno>
@@ -12,7 +12,6 @@
 namespace quorvane::cli {
 namespace {
 
-constexpr std::uint32_t kHeadwordRowCap = 18000;
 constexpr std::size_t kOutChunk = 64 * 1024;
 
 // False when the reader has gone (a closed pipe): nobody reads the rest.
@@ -71,8 +70,8 @@ WordFinder& LazyDictionary::finder(Direction dir) {
 LazyDictionary::Loader shippedTables() {
     return [](Direction dir, WordStore& heads, WordStore& means) {
         const bool english = dir == Direction::EnglishToArmenian;
-        LoadTable(english ? 1 : 3, kHeadwordRowCap, heads);
-        LoadTable(english ? 2 : 4, 0, means);
+        viewTable(english ? kEnglishHeadwords : kArmenianHeadwords, heads);
+        viewTable(english ? kArmenianMeanings : kEnglishMeanings, means);
     };
 }
 

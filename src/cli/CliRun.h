@@ -32,7 +32,7 @@ private:
     std::unique_ptr<Side> m_sides[2];
 };
 
-// The tables built into the program (link quorvane_tables).
+// The tables built into the program (link quorvane_tables), read in place.
 LazyDictionary::Loader shippedTables();
 
 // Looks `word` (valid UTF-8) up and appends its block; true when found.

@@ -1,8 +1,7 @@
 #include "CliText.h"
 
 #include "core/armenian/ArmScii.h"
-
-#include <QChar>
+#include "core/armenian/UnicodeLetters.h"
 
 namespace quorvane::cli {
 namespace {
@@ -56,7 +55,7 @@ bool isValidUtf8(std::string_view s) {
 Direction directionOf(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t cp = nextCodePoint(utf8, i);
-        if (!QChar::isLetter(cp))
+        if (!isUnicodeLetter(cp))
             continue;
         return cp >= 0x531 && cp <= 0x587 ? Direction::ArmenianToEnglish
                                           : Direction::EnglishToArmenian;
