@@ -64,6 +64,8 @@ Direction directionOf(std::string_view utf8) {
 }
 
 void appendAnswer(std::string& out, std::string_view word, const WordAnswer& answer) {
+    if (word.size() > 4096)
+        out.reserve(out.size() + word.size() + 64); // a huge word is copied once, not grown into
     switch (answer.match) {
     case WordMatch::None: out.append(word).append(": not found\n"); return;
     case WordMatch::Inflected:

@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
     using namespace quorvane::cli;
     const CliOptions options = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     LazyDictionary dict(shippedTables(), quorvane::shippedStartRows());
-    return runCli(options, dict);
+    return closeOutput(runCli(options, dict));
 }

@@ -79,6 +79,11 @@ WordAnswer WordFinder::answer(WordMatch match, int row) const {
 }
 
 WordAnswer WordFinder::find(const ArmText& text) {
+    // Longer than every headword by more than an ending: no headword is the word,
+    // begins with it or is its base form. Said before any copy of a huge text.
+    const std::size_t size = text.bytes.size();
+    if (size > kLongestInflection && size > m_heads.longestRow() + kLongestInflection)
+        return {};
     const LookupResult prefix = runLookup(m_dir, m_heads, m_means, text, m_startRows);
     if (text.bytes.empty() || !text.exact)
         return {};

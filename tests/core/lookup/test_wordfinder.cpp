@@ -78,6 +78,7 @@ private slots:
     void answerCarriesTheMeaning();
     void inexactTextNeverMatches();
     void onlyLettersAreInflected();
+    void wordsLongerThanEveryHeadword();
 };
 
 void TestWordFinder::english_data() {
@@ -218,6 +219,26 @@ void TestWordFinder::onlyLettersAreInflected() {
     QVERIFY(englishBaseForms("'s").empty());
     QCOMPARE(englishBaseForms("children").front(), std::string("child"));
     QVERIFY(armenianBaseForms(utf8ToArm("ներ").bytes).empty()); // no stem left
+}
+
+// A word far longer than every headword is answered at once; one an ending
+// longer still finds its headword.
+void TestWordFinder::wordsLongerThanEveryHeadword() {
+    const std::string longest = "pneumonoultramicroscopicsilicovolcanoconiosis";
+    WordStore heads, means;
+    for (const std::string& w : {std::string("book"), longest}) {
+        heads.append(w);
+        means.append("m-" + w);
+    }
+    const StartRowTable rows = computeStartRows({"book", longest}, {});
+    WordFinder finder(Direction::EnglishToArmenian, heads, means, rows);
+    QCOMPARE(finder.find({longest + "es", true}).match, WordMatch::Inflected);
+    QCOMPARE(finder.find({longest + std::string(kLongestInflection + 1, 's'), true}).match,
+             WordMatch::None);
+    QCOMPARE(finder.find({std::string(10'000'000, 'b'), true}).match, WordMatch::None);
+    for (const std::string& w : {std::string(40, 'a') + "s", std::string(30, 'a') + "ing"})
+        for (const std::string& base : baseForms(Direction::EnglishToArmenian, w))
+            QVERIFY(base.size() + kLongestInflection >= w.size());
 }
 
 QTEST_APPLESS_MAIN(TestWordFinder)
