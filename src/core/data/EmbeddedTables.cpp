@@ -1,6 +1,7 @@
-// The four word tables placed in the program by the assembler, byte for byte as
-// the generator wrote them: no resource system, nothing to unpack at start. The
-// build passes their paths (QUORVANE_TABLE_1..4) and makes this file depend on them.
+// The four word tables placed in the program by the assembler, as the generator
+// wrote them less the CR bytes: no resource system, nothing to unpack at start.
+// The build passes their paths (QUORVANE_TABLE_1..4) and makes this file depend
+// on them.
 #define QUORVANE_STR2(x) #x
 #define QUORVANE_STR(x) QUORVANE_STR2(x)
 

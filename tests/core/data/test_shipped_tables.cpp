@@ -30,7 +30,7 @@ class TestShippedTables : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void tablesArePairedAndEndWithCrLf();
+    void tablesArePairedAndEndWithLf();
     void startRowsFitTheTables();
     void everyHeadwordIsFoundFromItsStartRow_data();
     void everyHeadwordIsFoundFromItsStartRow();
@@ -48,16 +48,17 @@ void TestShippedTables::initTestCase() {
         m_stores[t.number - 1] = storeOf(s, t.number);
 }
 
-void TestShippedTables::tablesArePairedAndEndWithCrLf() {
+void TestShippedTables::tablesArePairedAndEndWithLf() {
     QVERIFY(m_stores[0].rowCount() > 0);
     QVERIFY(m_stores[2].rowCount() > 0);
     QCOMPARE(m_stores[0].rowCount(), m_stores[1].rowCount());
     QCOMPARE(m_stores[2].rowCount(), m_stores[3].rowCount());
+    // built in without the CR bytes the loader drops: one LF a row, the last one too
     for (int t = 1; t <= 4; ++t) {
-        const QByteArray bytes =
-            QByteArray::fromRawData(embeddedTable(t).data(), qsizetype(embeddedTable(t).size()));
-        QVERIFY(bytes.endsWith("\r\n"));
-        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        const std::string_view bytes = embeddedTable(t);
+        QVERIFY(bytes.ends_with('\n'));
+        QCOMPARE(bytes.find('\r'), std::string_view::npos);
+        QCOMPARE(int(std::count(bytes.begin(), bytes.end(), '\n')), m_stores[t - 1].rowCount());
     }
 }
 
