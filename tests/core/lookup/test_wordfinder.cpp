@@ -79,6 +79,7 @@ private slots:
     void inexactTextNeverMatches();
     void onlyLettersAreInflected();
     void wordsLongerThanEveryHeadword();
+    void exactRowBeyondTwoByteRows();
 };
 
 void TestWordFinder::english_data() {
@@ -239,6 +240,23 @@ void TestWordFinder::wordsLongerThanEveryHeadword() {
     for (const std::string& w : {std::string(40, 'a') + "s", std::string(30, 'a') + "ing"})
         for (const std::string& base : baseForms(Direction::EnglishToArmenian, w))
             QVERIFY(base.size() + kLongestInflection >= w.size());
+}
+
+// The exact index holds row numbers in two bytes up to 65,535 rows, in four above.
+void TestWordFinder::exactRowBeyondTwoByteRows() {
+    auto word = [](int n) { return std::string(1, 'w').append(std::to_string(n)); };
+    for (const int rows : {65535, 70000}) {
+        WordStore heads, means;
+        for (int n = 1; n <= rows; ++n) {
+            heads.append(word(n));
+            means.append("m");
+        }
+        const StartRowTable startRows;
+        WordFinder finder(Direction::EnglishToArmenian, heads, means, startRows);
+        QCOMPARE(finder.exactRow(word(rows)), rows);
+        QCOMPARE(finder.exactRow("w1"), 1);
+        QCOMPARE(finder.exactRow("w0"), 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestWordFinder)
