@@ -138,6 +138,8 @@ void WordStore::clear() {
     m_viewDone = true;
 }
 
+bool WordStore::holds(int n, std::size_t len) const { return rowAt(n).size() >= len; }
+
 int WordStore::findPrefix(int start, std::string_view prefix) const {
     if (start < 1)
         start = 1;
@@ -145,15 +147,23 @@ int WordStore::findPrefix(int start, std::string_view prefix) const {
         return hasRow(start) ? start : 0;
     const unsigned char first = foldLatin(static_cast<unsigned char>(prefix[0]));
     const std::size_t len = prefix.size();
+    // a viewed row is followed by its LF (and may end in a CR the row does not
+    // hold): its stretch up to the LF is compared, and a match checked against
+    // the row itself
+    const bool viewed = m_view.data() != nullptr;
+    const char* const text = viewed ? m_view.data() : m_text.data();
+    const std::uint32_t gap = viewed ? 1 : 0;
     for (int n = start;;) {
         const int count = splitRows();
         const unsigned char* firsts = m_first.data();
+        const std::uint32_t* ends = m_ends.data();
         for (; n <= count; ++n) {
             if (firsts[n - 1] != first)
                 continue;
-            const std::string_view r = rowAt(n);
-            if (r.size() < len)
+            const std::uint32_t b = ends[n - 1];
+            if (ends[n] - gap - b < len)
                 continue;
+            const char* r = text + b;
             std::size_t i = 1;
             for (; i < len; ++i) {
                 const auto x = static_cast<unsigned char>(r[i]);
@@ -161,7 +171,7 @@ int WordStore::findPrefix(int start, std::string_view prefix) const {
                 if (x != y && foldLatin(x) != foldLatin(y))
                     break;
             }
-            if (i == len)
+            if (i == len && (!viewed || holds(n, len)))
                 return n;
         }
         splitTo(n + kSplitStep);

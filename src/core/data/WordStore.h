@@ -58,6 +58,8 @@ private:
     bool splitTo(int n) const;
     void copyViewedRows() const;
     void pushRow(std::uint32_t end, std::string_view row) const;
+    // Row n is at least `len` bytes long (out of line: the search loop stays small).
+    [[gnu::noinline]] bool holds(int n, std::size_t len) const;
 
     std::string_view rowAt(int n) const {
         const std::uint32_t b = m_ends[n - 1];
