@@ -216,6 +216,10 @@ rc=0
 [ "$rc" -eq 1 ] || fail "quorvane-lookup of a word that matches nothing exited with $rc, not 1"
 man -w quorvane-lookup >/dev/null || fail "man -w quorvane-lookup"
 ok "quorvane-lookup: English, Armenian, a miss; its manual page"
+service=/usr/share/dbus-1/services/org.quorvane.Quorvane.SearchProvider.service
+grep -qx "Exec=/usr/bin/quorvane-search-provider" "$service" && [ -x /usr/bin/quorvane-search-provider ] ||
+    fail "$service does not start /usr/bin/quorvane-search-provider: $(cat "$service" 2>&1)"
+ok "search provider: its D-Bus service file starts /usr/bin/quorvane-search-provider"
 
 # ---- removed ------------------------------------------------------------------------------
 apt_get remove quorvane >"$work/apt.log" 2>&1 || {

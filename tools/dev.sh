@@ -10,7 +10,7 @@ PACKAGES=(g++ cmake ninja-build qt6-base-dev libpulse-dev pkgconf libglib2.0-bin
           xvfb xauth xclip xdotool fonts-dejavu-core fonts-noto-core hunspell hunspell-en-us hunspell-en-gb
           libxtst-dev libxdamage-dev x11-utils clang-format clang libclang-rt-14-dev groff-base
           pulseaudio pulseaudio-utils dpkg-dev desktop-file-utils appstream strace man-db
-          openbox gdb)
+          openbox gdb dbus)
 
 install_packages() {
     local sudo=()

@@ -3,6 +3,7 @@
 #include "ExportHost.h"
 #include "core/auxiliary/Export.h"
 #include "core/design/Twips.h"
+#include "platform/Opener.h"
 #include "platform/Services.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/kit/DesignBuilder.h"
@@ -100,11 +101,29 @@ void frmExport::Cmd_Export_Click() {
             continue;
         }
         const QString folder = m_host.exportFolder();
-        if (!writeExportFile(folder, e.headword, e.meaning) ||
-            !services().urls->openFile(exportFilePath(folder)))
-            break; // quietly: the dialog closes all the same
+        const QString path =
+            folder.isEmpty() ? QStringLiteral("export.txt") : exportFilePath(folder);
+        const ExportWrite written = writeExportFile(folder, e.headword, e.meaning);
+        if (!written) {
+            services().boxes->critical(this, QStringLiteral("Error"),
+                                       QStringLiteral("Can not access to ") + path +
+                                           QStringLiteral("\n") + written.reason);
+            break;
+        }
+        if (!services().urls->openFile(path)) {
+            services().boxes->critical(this, QStringLiteral("Error"), notOpenedText(path));
+            break;
+        }
     }
     accept();
+}
+
+QString frmExport::notOpenedText(const QString& path) {
+    QString text = QStringLiteral("The word was written to ") + path +
+                   QStringLiteral(", but no program could open it.");
+    if (!OpenerInstalled())
+        text += QStringLiteral("\nxdg-open was not found: it comes with the package xdg-utils.");
+    return text;
 }
 
 } // namespace quorvane

@@ -374,16 +374,14 @@ void TestTwoWindows::eventSounds() {
     QFETCH(int, number);
     QFETCH(int, switchOff);
     QFETCH(QString, file);
-    Settings& s = runSettings();
-    const Settings saved = s;
-    s.Sound_WordImported = s.Sound_Button = s.Sound_Tabs = true;
-    s.Sound_SmallSizeDic = s.Sound_LargeSizeDic = true;
+    // the switches are the application's, as the settings dialog leaves them
+    Settings s = defaultSettings();
     bool* switches[] = {&s.Sound_WordImported, &s.Sound_Button, &s.Sound_Tabs,
                         &s.Sound_SmallSizeDic, &s.Sound_LargeSizeDic};
     if (switchOff >= 0)
         *switches[switchOff] = false;
-    PlayEventSound(static_cast<unsigned char>(number));
-    s = saved;
+    m_app->setSoundFlags(s);
+    m_app->playSound(number);
     if (file.isEmpty()) {
         QVERIFY(m_fake->sounds.played.isEmpty());
     } else {
@@ -423,8 +421,12 @@ void TestTwoWindows::exportFromTheVisibleWindow() {
 }
 
 void TestTwoWindows::settingsSavedOnClose() {
-    QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    // the settings go to the config folder; the export file stays in the cache folder
+    QTemporaryDir cache, disposable;
+    qputenv("XDG_CONFIG_HOME", cache.path().toUtf8());
+    qputenv("XDG_CACHE_HOME", disposable.path().toUtf8());
+    QCOMPARE(m_app->exportFolder(), disposable.path() + "/quorvane/");
+    QVERIFY(QFileInfo(m_app->exportFolder()).isDir());
     m_app->bigSize()->close();
     QTRY_VERIFY(!m_app->bigSize());
     QFile f(cache.path() + "/quorvane/talvex_setting.xml");
@@ -434,11 +436,12 @@ void TestTwoWindows::settingsSavedOnClose() {
     QCOMPARE(lines[0], QByteArray("<Setting>\r"));
     QVERIFY(lines[10].startsWith("\t<Font_Color value="));
     QVERIFY(m_fake->boxes.isEmpty());
+    QVERIFY(!QFileInfo::exists(disposable.path() + "/quorvane/talvex_setting.xml"));
 }
 
 void TestTwoWindows::settingsRoundTrip() {
     QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", cache.path().toUtf8());
     m_app.reset(); // a first start: no file yet
     auto start = [this] {
         m_app = std::make_unique<Application>(shippedStartRows());
@@ -447,7 +450,7 @@ void TestTwoWindows::settingsRoundTrip() {
     };
     start();
     QVERIFY(QFile::exists(cache.path() + "/quorvane/talvex_setting.xml")); // defaults written
-    const Settings defaults = runSettings();
+    const Settings defaults = m_app->settings();
     QVERIFY(defaults.Sound_Tabs);
     const DictionaryControls& c = m_app->bigSize()->controls();
     QCOMPARE(c.Txt_Means->palette().color(QPalette::Base), QColor(255, 238, 0));
@@ -455,18 +458,24 @@ void TestTwoWindows::settingsRoundTrip() {
              QColor(255, 238, 0));
     QCOMPARE(c.Txt_Words->font().pointSize(), 10);
 
-    // changed as the settings dialog would change them, then closed
-    runSettings().Sound_Tabs = false;
+    // changed as the settings dialog changes them, then closed
+    Settings quiet = m_app->currentSettings();
+    quiet.Sound_Tabs = false;
+    m_app->setSoundFlags(quiet);
     AppearanceCall call{kLargeWindow, 0x00FF00, 0x0000FF, 0, 657930, 12, 3};
-    ApplyAppearance(*m_app->bigSize(), call);
+    m_app->applyAppearance(call);
     call.window = kCompactWindow;
-    ApplyAppearance(*m_app->miniSize(), call);
+    m_app->applyAppearance(call);
+    const Settings changed = m_app->currentSettings();
+    QCOMPARE(changed.Color_SearchBox, 0x00FF00);
+    QCOMPARE(changed.Color_Meaning, defaults.Color_Meaning); // 0 leaves it as it is
+    QCOMPARE(changed.Font_Style, 3);
     m_app->bigSize()->close();
     QTRY_VERIFY(!m_app->bigSize());
 
-    runSettings() = Settings{};
     start(); // the next start reads them back
-    QVERIFY(!runSettings().Sound_Tabs && runSettings().Sound_Button);
+    QCOMPARE(m_app->settings(), changed);
+    QVERIFY(!m_app->settings().Sound_Tabs && m_app->settings().Sound_Button);
     const DictionaryControls& d = m_app->bigSize()->controls();
     QCOMPARE(d.Txt_Words->palette().color(QPalette::Base), QColor(0, 255, 0));
     QCOMPARE(d.ListViewEnglish->palette().color(QPalette::Base), QColor(255, 0, 0));
@@ -475,7 +484,6 @@ void TestTwoWindows::settingsRoundTrip() {
     const DictionaryControls& m = m_app->miniSize()->controls();
     QCOMPARE(m.Txt_Words_Arm->palette().color(QPalette::Base), QColor(0, 255, 0));
     QVERIFY(m.Txt_Means->font().italic());
-    runSettings() = Settings{};
 }
 
 void TestTwoWindows::commandsOpenTheirDialogs_data() {
