@@ -147,13 +147,13 @@ int WordStore::findPrefix(int start, std::string_view prefix) const {
         return hasRow(start) ? start : 0;
     const unsigned char first = foldLatin(static_cast<unsigned char>(prefix[0]));
     const std::size_t len = prefix.size();
-    // a viewed row is followed by its LF (and may end in a CR the row does not
-    // hold): its stretch up to the LF is compared, and a match checked against
-    // the row itself
-    const bool viewed = m_view.data() != nullptr;
-    const char* const text = viewed ? m_view.data() : m_text.data();
-    const std::uint32_t gap = viewed ? 1 : 0;
     for (int n = start;;) {
+        // a viewed row is followed by its LF (and may end in a CR the row does not
+        // hold): its stretch up to the LF is compared, and a match checked against
+        // the row itself. Splitting on may have turned the rows into copies.
+        const bool viewed = m_view.data() != nullptr;
+        const char* const text = viewed ? m_view.data() : m_text.data();
+        const std::uint32_t gap = viewed ? 1 : 0;
         const int count = splitRows();
         const unsigned char* firsts = m_first.data();
         const std::uint32_t* ends = m_ends.data();

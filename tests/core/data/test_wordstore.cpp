@@ -35,6 +35,7 @@ private slots:
     void rowsOutOfRangeAreEmpty();
     void prefix_data();
     void prefix();
+    void viewTurnsIntoCopyDuringASearch();
 };
 
 void TestWordStore::load_data() {
@@ -143,6 +144,19 @@ void TestWordStore::prefix() {
     WordStore viewed;
     viewed.view(table, 0);
     QCOMPARE(viewed.findPrefix(start, text.toStdString()), row);
+}
+
+// A CR inside a row far down a viewed table turns the rows into copies while
+// a search walks past it: the search goes on over the copies.
+void TestWordStore::viewTurnsIntoCopyDuringASearch() {
+    std::string table;
+    for (int i = 0; i < 1000; ++i)
+        table += "row\n";
+    table += "a\rb\ntarget\n";
+    WordStore viewed;
+    viewed.view(table, 0);
+    QCOMPARE(viewed.findPrefix(1, "target"), 1002);
+    QCOMPARE(viewed.row(1001), std::string_view("ab"));
 }
 
 QTEST_APPLESS_MAIN(TestWordStore)
