@@ -1,13 +1,13 @@
 // Core lookup over the built-in tables: every headword typed letter by letter,
 // and the worst case, a text that matches nothing scanned to the last row.
 #include "BenchStats.h"
-#include "core/data/TableResource.h"
 #include "core/data/WordStore.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/Lookup.h"
 #include "core/lookup/StartRows.h"
 
-#include <QCoreApplication>
 #include <chrono>
+#include <cstdio>
 
 using namespace quorvane;
 using Clock = std::chrono::steady_clock;
@@ -16,14 +16,12 @@ static double since(Clock::time_point t) {
     return std::chrono::duration<double, std::micro>(Clock::now() - t).count();
 }
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    WordStore eh, em, ah, am;
+int main() {
     const auto t0 = Clock::now();
-    LoadTable(1, 18000, eh);
-    LoadTable(2, 0, em);
-    LoadTable(3, 18000, ah);
-    LoadTable(4, 0, am);
+    WordStores s;
+    loadWordTables(s);
+    const WordStore &eh = s.ListViewEnglish, &em = s.ListView_ArmMean, &ah = s.ListView_Arm,
+                    &am = s.ListView_EngMean;
     std::printf("loading the four tables: %.2f ms (%d, %d, %d, %d rows)\n", since(t0) / 1000,
                 eh.rowCount(), em.rowCount(), ah.rowCount(), am.rowCount());
 

@@ -2,10 +2,10 @@
 // list selected and scrolled, the icon moved, the meaning box filled, painted.
 #include "BenchStats.h"
 #include "TestWindows.h"
-#include "core/armenian/ArmSciiQt.h"
-#include "core/data/TableResource.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
 #include "windows/app/frmBigSize.h"
+#include "windows/controls/ArmSciiQt.h"
 
 #include "windows/controls/WordListView.h"
 #include <QApplication>
@@ -54,10 +54,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Dictionary s(shippedStartRows());
-    LoadTable(1, 18000, s.ListViewEnglish);
-    LoadTable(2, 0, s.ListView_ArmMean);
-    LoadTable(3, 18000, s.ListView_Arm);
-    LoadTable(4, 0, s.ListView_EngMean);
+    loadWordTables(s);
     TestHost host;
     frmBigSize big(s, host);
     big.storesLoaded();

@@ -5,8 +5,8 @@
 //   bench_lookup_cli [runs (200)] [words (1000000)]
 #include "BenchStats.h"
 #include "core/armenian/ArmScii.h"
-#include "core/data/TableResource.h"
 #include "core/data/WordStore.h"
+#include "core/data/WordTables.h"
 
 #include <chrono>
 #include <cstdio>
@@ -84,8 +84,8 @@ void oneLookup(const char* what, const std::string& word, int runs) {
 // (some in capitals, some with a plural ending).
 std::string makeInput(std::size_t count) {
     WordStore en, hy, unused;
-    LoadTable(1, 18000, en);
-    LoadTable(3, 18000, hy);
+    LoadTable(kEnglishHeadwords, en);
+    LoadTable(kArmenianHeadwords, hy);
     std::mt19937 rng(42);
     auto pick = [&](const WordStore& s) {
         return std::string(s.row(1 + static_cast<int>(rng() % s.rowCount())));

@@ -84,7 +84,8 @@ std::string usageText() {
            "A word that matches nothing gives the one line \"WORD: not found\".\n"
            "\n"
            "Exit status: 0 every word found, 1 a word not found, 2 wrong usage or input that\n"
-           "is not UTF-8, 3 the word tables could not be loaded.\n";
+           "is not UTF-8, 3 the word tables could not be loaded, 4 the answers could not be\n"
+           "written to standard output.\n";
 }
 
 std::string versionText() {

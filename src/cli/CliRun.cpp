@@ -3,40 +3,70 @@
 #include "CliText.h"
 #include "core/armenian/ArmScii.h"
 #include "core/data/LoadDataFile.h"
-#include "core/data/TableResource.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace quorvane::cli {
 namespace {
 
-constexpr std::uint32_t kHeadwordRowCap = 18000;
 constexpr std::size_t kOutChunk = 64 * 1024;
 
-// False when the reader has gone (a closed pipe): nobody reads the rest.
-bool writeAll(int fd, std::string_view s) {
+// 0 when all of `s` was written, else the error of the write that failed.
+int writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
         const ssize_t n = ::write(fd, s.data(), s.size());
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
         s.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
-}
-
-bool flush(int fd, std::string& buf) {
-    const bool ok = writeAll(fd, buf);
-    buf.clear();
-    return ok;
+    return 0;
 }
 
 void error(int fd, const std::string& message) {
     writeAll(fd, "quorvane-lookup: " + message + "\n");
 }
+
+// Standard output: after the first failed write nothing more is written, and
+// the run ends with what the failure calls for.
+class Output {
+public:
+    explicit Output(int fd) : m_fd(fd) {}
+    bool write(std::string_view s) {
+        if (m_error == 0)
+            m_error = writeAll(m_fd, s);
+        return m_error == 0;
+    }
+    // Writes and empties `buf`; a buffer grown by a huge answer is given back.
+    bool flush(std::string& buf) {
+        const bool ok = write(buf);
+        buf.clear();
+        if (buf.capacity() > 4 * kOutChunk) {
+            std::string().swap(buf);
+            buf.reserve(2 * kOutChunk);
+        }
+        return ok;
+    }
+    // A reader that has gone (head) does not want the rest: the run ends quietly.
+    // Any other failure is told, and has an exit status of its own.
+    int finish(int status, int err) const {
+        if (m_error == 0 || m_error == EPIPE)
+            return status;
+        error(err, std::string("cannot write to standard output: ") + std::strerror(m_error));
+        return kOutputFailed;
+    }
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
 
 // The blank line between blocks.
 void separate(std::string& out, bool& first) {
@@ -71,8 +101,8 @@ WordFinder& LazyDictionary::finder(Direction dir) {
 LazyDictionary::Loader shippedTables() {
     return [](Direction dir, WordStore& heads, WordStore& means) {
         const bool english = dir == Direction::EnglishToArmenian;
-        LoadTable(english ? 1 : 3, kHeadwordRowCap, heads);
-        LoadTable(english ? 2 : 4, 0, means);
+        viewTable(english ? kEnglishHeadwords : kArmenianHeadwords, heads);
+        viewTable(english ? kArmenianMeanings : kEnglishMeanings, means);
     };
 }
 
@@ -85,9 +115,10 @@ bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction
 }
 
 int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int err) {
+    Output output(out);
     switch (options.mode) {
-    case CliOptions::Mode::Help: writeAll(out, usageText()); return kFound;
-    case CliOptions::Mode::Version: writeAll(out, versionText()); return kFound;
+    case CliOptions::Mode::Help: output.write(usageText()); return output.finish(kFound, err);
+    case CliOptions::Mode::Version: output.write(versionText()); return output.finish(kFound, err);
     case CliOptions::Mode::Error: error(err, options.error); return kUsage;
     case CliOptions::Mode::Words:
     case CliOptions::Mode::Stdin: break;
@@ -103,8 +134,8 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
                 if (!lookUpWord(buf, w, options.direction, dict))
                     status = kNotFound;
             }
-            flush(out, buf);
-            return status;
+            output.flush(buf);
+            return output.finish(status, err);
         }
         // Standard input: answers go out in chunks, and before every read, so a
         // person typing sees each answer at once while a pipe is not slowed down.
@@ -118,7 +149,7 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
             if (w.empty())
                 return;
             if (!isValidUtf8(w)) {
-                flush(out, buf); // keep the error next to the answers around it
+                output.flush(buf); // keep the error next to the answers around it
                 error(err, "line " + std::to_string(lineNo) + " is not valid UTF-8");
                 badInput = true;
                 return;
@@ -127,12 +158,12 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
             if (!lookUpWord(buf, w, options.direction, dict))
                 status = kNotFound;
             if (buf.size() >= kOutChunk)
-                flush(out, buf);
+                output.flush(buf);
         };
         char chunk[64 * 1024];
         for (;;) {
-            if (!flush(out, buf))
-                return status; // the reader stopped early (head): the rest is not wanted
+            if (!output.flush(buf))
+                return output.finish(status, err); // nobody reads the rest
             const ssize_t n = ::read(in, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
@@ -146,6 +177,8 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
                     pending.append(data.substr(0, nl));
                     line(pending);
                     pending.clear();
+                    if (pending.capacity() > 4 * kOutChunk)
+                        std::string().swap(pending); // a huge line's room is given back
                 }
                 data.remove_prefix(nl + 1);
             }
@@ -153,13 +186,23 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
         }
         if (!pending.empty())
             line(pending); // a last line without its line break
-        flush(out, buf);
-        return badInput ? kUsage : status;
+        output.flush(buf);
+        return output.finish(badInput ? kUsage : status, err);
     } catch (const TableError& e) {
-        flush(out, buf);
+        output.flush(buf);
         error(err, "Error Code: " + std::to_string(e.number) + "   " + e.what());
         return kNoTables;
     }
+}
+
+int closeOutput(int status, int out, int err) {
+    // A failure the writes did not see (a file system that reports it on
+    // close); a standard output that was never open has nothing to report.
+    if (::close(out) != 0 && errno != EBADF && errno != EINTR && status != kOutputFailed) {
+        error(err, std::string("cannot write to standard output: ") + std::strerror(errno));
+        return kOutputFailed;
+    }
+    return status;
 }
 
 } // namespace quorvane::cli

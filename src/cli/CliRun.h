@@ -12,7 +12,7 @@
 
 namespace quorvane::cli {
 
-enum ExitCode : int { kFound = 0, kNotFound = 1, kUsage = 2, kNoTables = 3 };
+enum ExitCode : int { kFound = 0, kNotFound = 1, kUsage = 2, kNoTables = 3, kOutputFailed = 4 };
 
 // The stores of both directions, each pair loaded when a word first asks for it:
 // a run in one direction reads only half the tables.
@@ -32,14 +32,20 @@ private:
     std::unique_ptr<Side> m_sides[2];
 };
 
-// The tables built into the program (link quorvane_tables).
+// The tables built into the program (link quorvane_tables), read in place.
 LazyDictionary::Loader shippedTables();
 
 // Looks `word` (valid UTF-8) up and appends its block; true when found.
 bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction> forced,
                 LazyDictionary& dict);
 
-// Carries out parsed options on the given file descriptors; returns the exit code.
+// Carries out parsed options on the given file descriptors; returns the exit
+// code. A failed write to `out` is told on `err` (kOutputFailed), except for a
+// reader that has gone away, which ends the run quietly.
 int runCli(const CliOptions& options, LazyDictionary& dict, int in = 0, int out = 1, int err = 2);
+
+// Closes `out` after the run; a failure reported only now is told on `err`
+// and turns `status` into kOutputFailed.
+int closeOutput(int status, int out = 1, int err = 2);
 
 } // namespace quorvane::cli

@@ -1,8 +1,7 @@
 #include "CliText.h"
 
 #include "core/armenian/ArmScii.h"
-
-#include <QChar>
+#include "core/armenian/UnicodeLetters.h"
 
 namespace quorvane::cli {
 namespace {
@@ -56,7 +55,7 @@ bool isValidUtf8(std::string_view s) {
 Direction directionOf(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t cp = nextCodePoint(utf8, i);
-        if (!QChar::isLetter(cp))
+        if (!isUnicodeLetter(cp))
             continue;
         return cp >= 0x531 && cp <= 0x587 ? Direction::ArmenianToEnglish
                                           : Direction::EnglishToArmenian;
@@ -65,6 +64,8 @@ Direction directionOf(std::string_view utf8) {
 }
 
 void appendAnswer(std::string& out, std::string_view word, const WordAnswer& answer) {
+    if (word.size() > 4096)
+        out.reserve(out.size() + word.size() + 64); // a huge word is copied once, not grown into
     switch (answer.match) {
     case WordMatch::None: out.append(word).append(": not found\n"); return;
     case WordMatch::Inflected:

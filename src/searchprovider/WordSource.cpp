@@ -4,12 +4,10 @@
 #include "core/armenian/ArmScii.h"
 #include "core/armenian/Arm_Case.h"
 #include "core/data/LoadDataFile.h"
-#include "core/data/TableResource.h"
 #include "core/data/WordStore.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
 #include "core/lookup/WordFinder.h"
-
-#include <QResource>
 
 #include <charconv>
 #include <cstdint>
@@ -19,8 +17,6 @@
 
 namespace quorvane::searchprovider {
 namespace {
-
-constexpr std::uint32_t kHeadwordRowCap = 18000; // as the windows and quorvane-lookup load them
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -56,13 +52,11 @@ std::string joinedMeanings(std::string_view arm) {
 // given back: they are clean file pages, read again from the program file if
 // ever touched. A long-running provider keeps less memory so.
 void releaseTablePages(int tableNumber) {
-    const QResource res(QString::fromStdString(tableResourcePath(tableNumber)));
-    if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression || !res.data())
-        return;
+    const std::string_view bytes = embeddedTable(tableNumber);
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(res.data());
+    const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
     const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
-    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(res.size())) & ~(page - 1);
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(bytes.size())) & ~(page - 1);
     if (last > first)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
@@ -80,10 +74,12 @@ std::string foldLatin(std::string_view s) {
 struct WordSource::Side {
     Side(Direction dir) : dir(dir), finder(dir, heads, means, shippedStartRows()) {
         const bool english = dir == Direction::EnglishToArmenian;
-        LoadTable(english ? 1 : 3, kHeadwordRowCap, heads);
-        LoadTable(english ? 2 : 4, 0, means);
-        releaseTablePages(english ? 1 : 3);
-        releaseTablePages(english ? 2 : 4);
+        const int headTable = english ? kEnglishHeadwords : kArmenianHeadwords;
+        const int meanTable = english ? kArmenianMeanings : kEnglishMeanings;
+        LoadTable(headTable, heads);
+        LoadTable(meanTable, means);
+        releaseTablePages(headTable);
+        releaseTablePages(meanTable);
     }
 
     WordHit hit(WordHit::Kind kind, int row) const {

@@ -4,6 +4,7 @@
 #include "CliRun.h"
 #include "CliText.h"
 #include "core/armenian/ArmScii.h"
+#include "core/armenian/UnicodeLetters.h"
 #include "core/lookup/StartRows.h"
 
 #include <QtTest>
@@ -22,6 +23,7 @@ private slots:
     void utf8();
     void direction_data();
     void direction();
+    void lettersAreQtLetters();
     void blocks_data();
     void blocks();
     void wordsGoToTheirDirection();
@@ -132,6 +134,13 @@ void TestCli::direction() {
     QFETCH(QString, word);
     QFETCH(bool, armenian);
     QCOMPARE(directionOf(word.toStdString()) == Direction::ArmenianToEnglish, armenian);
+}
+
+// The direction skips what is not a letter exactly as the windows' Qt does.
+void TestCli::lettersAreQtLetters() {
+    for (char32_t cp = 0; cp <= 0x10FFFF; ++cp)
+        if (isUnicodeLetter(cp) != QChar::isLetter(cp))
+            QFAIL(qPrintable(QString("U+%1").arg(uint(cp), 4, 16, QChar('0'))));
 }
 
 void TestCli::blocks_data() {

@@ -40,6 +40,9 @@ private slots:
     void helpAndVersion();
     void standardInput();
     void standardInputLineThatIsNotUtf8();
+    void standardInputHugeLine();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
 };
 
 void TestCliProcess::words_data() {
@@ -141,6 +144,46 @@ void TestCliProcess::standardInputLineThatIsNotUtf8() {
     QCOMPARE(r.err, QByteArray("quorvane-lookup: line 2 is not valid UTF-8\n"));
     QVERIFY(r.out.startsWith("book\n"));
     QVERIFY(r.out.endsWith("\n\nqxqxq: not found\n"));
+}
+
+void TestCliProcess::standardInputHugeLine() {
+    const QByteArray input = "book\n" + QByteArray(4 * 1024 * 1024, 'a') + "\nmice\n";
+    const Run r = run({"-"}, &input);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.err, QByteArray());
+    QVERIFY(r.out.startsWith("book\n"));
+    QVERIFY(r.out.contains("\n\n" + QByteArray(4 * 1024 * 1024, 'a') + ": not found\n\nmice:"));
+}
+
+// The program run by /bin/sh with $0 = the program and its output redirected.
+void TestCliProcess::outputThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("told"); // one line on standard error
+    QTest::newRow("full disk") << "exec \"$0\" water >/dev/full" << 4 << true;
+    QTest::newRow("closed standard output") << "exec \"$0\" water >&-" << 4 << true;
+    QTest::newRow("word not found, full disk") << "exec \"$0\" qxqxq >/dev/full" << 4 << true;
+    QTest::newRow("--version, full disk") << "exec \"$0\" --version >/dev/full" << 4 << true;
+    QTest::newRow("standard input, full disk")
+        << "printf 'book\\nmice\\n' | \"$0\" - >/dev/full" << 4 << true;
+    QTest::newRow("wrong usage writes nothing there") << "exec \"$0\" --frob >&-" << 2 << true;
+    // head leaves after one line: the rest is not wanted, which is no failure
+    QTest::newRow("reader gone") << "s=$( { { yes book | head -n 100000 | \"$0\" -; echo $? >&3; } "
+                                    "| head -n 1 >/dev/null; } "
+                                    "3>&1 ); exit $s"
+                                 << 0 << false;
+}
+
+void TestCliProcess::outputThatCannotBeWritten() {
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(bool, told);
+    const Run r = run({"-c", script, QUORVANE_LOOKUP}, nullptr, QStringLiteral("/bin/sh"));
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(r.err.count('\n'), told ? 1 : 0);
+    if (exitCode == 4)
+        QVERIFY2(r.err.startsWith("quorvane-lookup: cannot write to standard output: "),
+                 r.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliProcess)

@@ -1,5 +1,5 @@
-// libFuzzer target: any bytes as an embedded word table, loaded into a word store and
-// searched with a prefix taken from the input.
+// libFuzzer target: any bytes as an embedded word table, loaded into a word store (copied,
+// and read in place) and searched with a prefix taken from the input.
 #include "core/data/LoadDataFile.h"
 #include "core/data/WordStore.h"
 
@@ -53,7 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(stored <= bytes.size());
     check(store.row(0).empty() && store.row(store.rowCount() + 1).empty());
 
+    // the same bytes read in place, split only as the search walks on: the same answer and rows
+    WordStore viewed;
+    viewed.view(bytes, cap);
     const int found = store.findPrefix(start, prefix);
+    check(viewed.findPrefix(start, prefix) == found);
+    check(viewed.rowCount() == store.rowCount() && viewed.longestRow() == store.longestRow());
+    for (int r = 1; r <= store.rowCount(); ++r)
+        check(viewed.row(r) == store.row(r));
     const int from = std::max(start, 1);
     if (found == 0) {
         for (int r = from; r <= store.rowCount(); ++r)

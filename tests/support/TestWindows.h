@@ -1,7 +1,7 @@
 #pragma once
 // A dictionary filled from the tables built into the program, and a window
 // host that records what the windows ask of the application.
-#include "core/data/TableResource.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/Dictionary.h"
 #include "core/lookup/StartRows.h"
 #include "windows/kit/WindowHost.h"
@@ -11,12 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-inline void loadShippedTables(quorvane::Dictionary& d) {
-    quorvane::LoadTable(1, 18000, d.ListViewEnglish);
-    quorvane::LoadTable(2, 0, d.ListView_ArmMean);
-    quorvane::LoadTable(3, 18000, d.ListView_Arm);
-    quorvane::LoadTable(4, 0, d.ListView_EngMean);
-}
+inline void loadShippedTables(quorvane::Dictionary& d) { quorvane::loadWordTables(d); }
 
 class TestHost : public quorvane::WindowHost {
 public:

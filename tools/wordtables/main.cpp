@@ -9,6 +9,7 @@
 #include "core/armenian/ArmOrder.h"
 #include "core/armenian/ArmScii.h"
 #include "core/armenian/Arm_Case.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
 
 #include <algorithm>
@@ -29,11 +30,10 @@ using namespace quorvane::wordbase;
 
 namespace {
 
-constexpr int kRowCap = 18000;
 constexpr std::size_t kMaxDerivedMeanings = 8;
 // A source that gives the word in place N of its entry counts as N times rarer (at most 4).
 constexpr long kMaxPlaceWeight = 4;
-// Armenian headwords kept at most, under the loader's cap of 18000 rows.
+// Armenian headwords kept at most, under the loader's headword cap.
 constexpr std::size_t kArmenianTarget = 17500;
 
 std::vector<std::string> g_errors;
@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
         return it == rank.end() ? 1 << 30 : it->second;
     };
 
-    if (ea.size() > static_cast<std::size_t>(kRowCap))
-        error(args["--en-hy"], "more than " + std::to_string(kRowCap) +
+    if (ea.size() > static_cast<std::size_t>(kHeadwordRowCap))
+        error(args["--en-hy"], "more than " + std::to_string(kHeadwordRowCap) +
                                    " English headwords: the program loads at most that many");
 
     // English -> Armenian, alphabetical.
@@ -239,8 +239,8 @@ int main(int argc, char** argv) {
     }
     std::sort(ae.begin(), ae.end(),
               [](const Entry& a, const Entry& b) { return armLess(a.head, b.head); });
-    if (ae.size() > static_cast<std::size_t>(kRowCap))
-        error(args["--hy-en"], "more than " + std::to_string(kRowCap) +
+    if (ae.size() > static_cast<std::size_t>(kHeadwordRowCap))
+        error(args["--hy-en"], "more than " + std::to_string(kHeadwordRowCap) +
                                    " Armenian headwords: the program loads at most that many");
 
     if (!g_errors.empty()) {

@@ -19,14 +19,11 @@ struct TableError : std::runtime_error {
 
 // Error numbers of the table loader.
 enum TableErrorNumber : int {
-    kTableMissing = 7001,    // the resource is not in the program
-    kTableUnreadable = 7002, // the resource exists but cannot be read
+    kTableMissing = 7001,    // the table is not in the program
+    kTableUnreadable = 7002, // the table exists but cannot be read
     kTableRowRefused = 7003, // the store could not take a row
     kTableUnknown = 7004,    // a table number other than 1 to 4
 };
-
-// The resource path of table 1..4 (":/EA/101" ...); empty for other numbers.
-std::string tableResourcePath(int tableNumber);
 
 // Appends the rows of `bytes` to `store`: a row is the run of bytes up to an
 // LF; CR bytes are dropped anywhere; bytes after the last LF are ignored.

@@ -1,7 +1,6 @@
 #include "Dictionary.h"
 
 #include "HeadwordList.h"
-#include "core/armenian/ArmSciiQt.h"
 
 namespace quorvane {
 
@@ -31,7 +30,7 @@ LookupOutcome Dictionary::lookUp(Direction dir, const ArmText& text,
             list->selectRow(r.foundRow);
             if (target.lastFound) {
                 list->setRowIcon(r.foundRow, 2);
-                *target.lastFound = static_cast<qint16>(r.foundRow);
+                *target.lastFound = static_cast<std::int16_t>(r.foundRow);
             }
             out.wordData = std::string(heads.row(list->selectedRow()));
         } else if (const int selected = list->selectedRow()) {
@@ -41,12 +40,6 @@ LookupOutcome Dictionary::lookUp(Direction dir, const ArmText& text,
     }
     out.meaning = r.meaning;
     return out;
-}
-
-QString meaningForDisplay(std::string_view meaning) {
-    QString text = fromArm(meaning);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
 }
 
 } // namespace quorvane

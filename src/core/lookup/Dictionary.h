@@ -4,9 +4,7 @@
 #include "Lookup.h"
 #include "core/data/WordStore.h"
 
-#include <QString>
-#include <QtGlobal>
-
+#include <cstdint>
 #include <optional>
 
 namespace quorvane {
@@ -18,7 +16,7 @@ struct StartRowTable;
 // lookup leaves the row icons alone, as the compact window's does).
 struct LookupTarget {
     HeadwordList* list = nullptr;
-    qint16* lastFound = nullptr;
+    std::int16_t* lastFound = nullptr;
 };
 
 // What a lookup puts into its window's boxes.
@@ -41,8 +39,5 @@ public:
 private:
     const StartRowTable& m_startRows;
 };
-
-// ArmSCII-8 text with CR LF line breaks, as a meaning box shows it.
-QString meaningForDisplay(std::string_view meaning);
 
 } // namespace quorvane

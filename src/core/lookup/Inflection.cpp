@@ -516,7 +516,11 @@ std::vector<std::string> armenianBaseForms(std::string_view word) {
 }
 
 std::vector<std::string> baseForms(Direction dir, std::string_view word) {
-    return dir == Direction::EnglishToArmenian ? englishBaseForms(word) : armenianBaseForms(word);
+    std::vector<std::string> out =
+        dir == Direction::EnglishToArmenian ? englishBaseForms(word) : armenianBaseForms(word);
+    std::erase_if(
+        out, [&](const std::string& c) { return c.size() + kLongestInflection < word.size(); });
+    return out;
 }
 
 } // namespace quorvane

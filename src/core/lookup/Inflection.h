@@ -18,6 +18,11 @@ std::vector<std::string> englishBaseForms(std::string_view word);
 // and a few regular verb forms.
 std::vector<std::string> armenianBaseForms(std::string_view word);
 
+// A base form is never more than this many bytes shorter than its word, so a
+// word this much longer than every headword is the form of none.
+inline constexpr std::size_t kLongestInflection = 16;
+
+// The forms of the direction, none shorter than kLongestInflection allows.
 std::vector<std::string> baseForms(Direction dir, std::string_view word);
 
 } // namespace quorvane

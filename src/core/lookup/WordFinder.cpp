@@ -36,36 +36,48 @@ bool equalFolded(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Headword rows by the hash of their folded text, open addressing (0 = empty
+// slot), at most two thirds full. The first of equal headwords keeps the slot,
+// as in the prefix scan.
+template <typename Slot> void fill(std::vector<Slot>& slots, const WordStore& heads) {
+    std::size_t size = 64;
+    while (2 * size < 3 * static_cast<std::size_t>(heads.rowCount()))
+        size *= 2;
+    slots.assign(size, 0);
+    for (int n = 1; n <= heads.rowCount(); ++n) {
+        const std::string_view row = heads.row(n);
+        std::size_t i = foldedHash(row) & (size - 1);
+        while (slots[i] != 0 && !equalFolded(row, heads.row(slots[i])))
+            i = (i + 1) & (size - 1);
+        if (slots[i] == 0)
+            slots[i] = static_cast<Slot>(n);
+    }
+}
+
+template <typename Slot>
+int probe(const std::vector<Slot>& slots, const WordStore& heads, std::string_view folded) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = foldedHash(folded) & mask; slots[i] != 0; i = (i + 1) & mask)
+        if (equalFolded(heads.row(slots[i]), folded))
+            return slots[i];
+    return 0;
+}
+
 } // namespace
 
 WordFinder::WordFinder(Direction dir, const WordStore& heads, const WordStore& means,
                        const StartRowTable& startRows)
     : m_dir(dir), m_heads(heads), m_means(means), m_startRows(startRows) {}
 
-void WordFinder::buildIndex() {
-    std::size_t size = 64;
-    while (size < 2 * static_cast<std::size_t>(m_heads.rowCount()))
-        size *= 2;
-    m_slots.assign(size, 0);
-    for (int n = 1; n <= m_heads.rowCount(); ++n) {
-        const std::string_view row = m_heads.row(n);
-        std::size_t i = foldedHash(row) & (size - 1);
-        // the first of equal headwords keeps the slot, as in the prefix scan
-        while (m_slots[i] != 0 && !equalFolded(row, m_heads.row(m_slots[i])))
-            i = (i + 1) & (size - 1);
-        if (m_slots[i] == 0)
-            m_slots[i] = n;
-    }
-}
-
 int WordFinder::exactRow(std::string_view folded) {
-    if (m_slots.empty())
-        buildIndex();
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t i = foldedHash(folded) & mask; m_slots[i] != 0; i = (i + 1) & mask)
-        if (equalFolded(m_heads.row(m_slots[i]), folded))
-            return m_slots[i];
-    return 0;
+    if (m_smallSlots.empty() && m_slots.empty()) {
+        if (m_heads.rowCount() <= 0xFFFF)
+            fill(m_smallSlots, m_heads);
+        else
+            fill(m_slots, m_heads);
+    }
+    return m_smallSlots.empty() ? probe(m_slots, m_heads, folded)
+                                : probe(m_smallSlots, m_heads, folded);
 }
 
 WordAnswer WordFinder::answer(WordMatch match, int row) const {
@@ -79,6 +91,11 @@ WordAnswer WordFinder::answer(WordMatch match, int row) const {
 }
 
 WordAnswer WordFinder::find(const ArmText& text) {
+    // Longer than every headword by more than an ending: no headword is the word,
+    // begins with it or is its base form. Said before any copy of a huge text.
+    const std::size_t size = text.bytes.size();
+    if (size > kLongestInflection && size > m_heads.longestRow() + kLongestInflection)
+        return {};
     const LookupResult prefix = runLookup(m_dir, m_heads, m_means, text, m_startRows);
     if (text.bytes.empty() || !text.exact)
         return {};

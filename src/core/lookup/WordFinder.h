@@ -4,6 +4,7 @@
 // lookup of the search box).
 #include "Lookup.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,16 +37,16 @@ public:
 
 private:
     WordAnswer answer(WordMatch match, int row) const;
-    void buildIndex();
 
     Direction m_dir;
     const WordStore& m_heads;
     const WordStore& m_means;
     const StartRowTable& m_startRows;
-    // Headword rows by the hash of their Latin-folded text, open addressing (0 =
-    // empty slot). Built on the first word that is not found as itself; one
-    // allocation, so a one-word run pays little for it.
-    std::vector<int> m_slots;
+    // Headword rows by the hash of their Latin-folded text. Built on the first
+    // word that is not found as itself; one allocation of two bytes a slot for
+    // tables of up to 65,535 rows, so a one-word run pays little for it.
+    std::vector<std::uint16_t> m_smallSlots;
+    std::vector<std::uint32_t> m_slots;
 };
 
 } // namespace quorvane

@@ -1,7 +1,7 @@
 #include "WordListModel.h"
 
-#include "core/armenian/ArmSciiQt.h"
 #include "core/data/WordStore.h"
+#include "windows/controls/ArmSciiQt.h"
 
 #include <QPainter>
 #include <QPainterPath>

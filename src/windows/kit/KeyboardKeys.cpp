@@ -1,7 +1,7 @@
 #include "KeyboardKeys.h"
 
-#include "core/armenian/ArmSciiQt.h"
 #include "core/armenian/ArmenianKeyboard.h"
+#include "windows/controls/ArmSciiQt.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

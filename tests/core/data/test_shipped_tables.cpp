@@ -3,10 +3,10 @@
 #include "core/armenian/Arm_Case.h"
 #include "core/data/LoadDataFile.h"
 #include "core/data/WordStore.h"
+#include "core/data/WordTables.h"
 #include "core/lookup/Lookup.h"
 #include "core/lookup/StartRows.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QtTest>
 
@@ -16,16 +16,6 @@
 using namespace quorvane;
 
 namespace {
-
-WordStore load(int table, std::uint32_t cap) {
-    QFile f(QString::fromStdString(tableResourcePath(table)));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    WordStore s;
-    appendTableRows(std::string_view(bytes.constData(), size_t(bytes.size())), s, cap);
-    return s;
-}
 
 std::vector<std::string> rowsOf(const WordStore& s) {
     std::vector<std::string> v;
@@ -40,34 +30,35 @@ class TestShippedTables : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void tablesArePairedAndEndWithCrLf();
+    void tablesArePairedAndEndWithLf();
     void startRowsFitTheTables();
     void everyHeadwordIsFoundFromItsStartRow_data();
     void everyHeadwordIsFoundFromItsStartRow();
     void headwordsAreUniqueAndLowerCase();
+    void viewedTablesMatchTheirCopies();
 
 private:
     WordStore m_stores[4];
 };
 
 void TestShippedTables::initTestCase() {
-    for (int t = 1; t <= 4; ++t) {
-        QVERIFY2(QFile::exists(QString::fromStdString(tableResourcePath(t))), "resource missing");
-        m_stores[t - 1] = load(t, (t == 1 || t == 3) ? 18000 : 0);
-    }
+    WordStores s;
+    loadWordTables(s);
+    for (const WordTableRecipe& t : kWordTables)
+        m_stores[t.number - 1] = storeOf(s, t.number);
 }
 
-void TestShippedTables::tablesArePairedAndEndWithCrLf() {
+void TestShippedTables::tablesArePairedAndEndWithLf() {
     QVERIFY(m_stores[0].rowCount() > 0);
     QVERIFY(m_stores[2].rowCount() > 0);
     QCOMPARE(m_stores[0].rowCount(), m_stores[1].rowCount());
     QCOMPARE(m_stores[2].rowCount(), m_stores[3].rowCount());
+    // built in without the CR bytes the loader drops: one LF a row, the last one too
     for (int t = 1; t <= 4; ++t) {
-        QFile f(QString::fromStdString(tableResourcePath(t)));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        QVERIFY(bytes.endsWith("\r\n"));
-        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        const std::string_view bytes = embeddedTable(t);
+        QVERIFY(bytes.ends_with('\n'));
+        QCOMPARE(bytes.find('\r'), std::string_view::npos);
+        QCOMPARE(int(std::count(bytes.begin(), bytes.end(), '\n')), m_stores[t - 1].rowCount());
     }
 }
 
@@ -121,6 +112,20 @@ void TestShippedTables::headwordsAreUniqueAndLowerCase() {
                      qPrintable("capital: " + QString::fromStdString(armToUtf8(text))));
         }
     }
+}
+
+// The companion reads the tables in place, split as it goes: the same rows.
+void TestShippedTables::viewedTablesMatchTheirCopies() {
+    for (const WordTableRecipe& t : kWordTables) {
+        WordStore viewed;
+        viewTable(t.number, viewed);
+        const WordStore& copied = m_stores[t.number - 1];
+        QCOMPARE(viewed.row(7), copied.row(7)); // before the rest is split
+        QCOMPARE(viewed.rowCount(), copied.rowCount());
+        QVERIFY(rowsOf(viewed) == rowsOf(copied));
+        QCOMPARE(viewed.longestRow(), copied.longestRow());
+    }
+    QCOMPARE(m_stores[0].rowCount() <= int(kHeadwordRowCap), true);
 }
 
 QTEST_GUILESS_MAIN(TestShippedTables)

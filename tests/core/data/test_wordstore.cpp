@@ -1,6 +1,7 @@
 // Loading table bytes into a word store, and the prefix search over it.
 #include "core/data/LoadDataFile.h"
 #include "core/data/WordStore.h"
+#include "core/data/WordTables.h"
 
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void rowsOutOfRangeAreEmpty();
     void prefix_data();
     void prefix();
+    void viewTurnsIntoCopyDuringASearch();
 };
 
 void TestWordStore::load_data() {
@@ -57,21 +59,38 @@ void TestWordStore::load_data() {
 void TestWordStore::load() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
+    const std::string_view table(bytes.constData(), size_t(bytes.size()));
     WordStore s;
-    appendTableRows(std::string_view(bytes.constData(), size_t(bytes.size())), s, 0);
+    appendTableRows(table, s, 0);
     QCOMPARE(rowsOf(s), rows);
+    // read in place: the same rows, whether the last one is asked for first or not
+    WordStore viewed, lastFirst;
+    viewed.view(table, 0);
+    QCOMPARE(rowsOf(viewed), rows);
+    lastFirst.view(table, 0);
+    QCOMPARE(lastFirst.row(int(rows.size())).size(),
+             rows.isEmpty() ? 0 : size_t(rows.last().size()));
+    QCOMPARE(rowsOf(lastFirst), rows);
+    QCOMPARE(viewed.findPrefix(1, "b"), int(rows.indexOf("b") + 1));
 }
 
 void TestWordStore::rowCapStopsHeadwordTables() {
     QByteArray bytes;
     for (int i = 1; i <= 18005; ++i)
         bytes += "w" + QByteArray::number(i) + "\r\n";
-    WordStore capped, whole;
-    appendTableRows(bytes.toStdString(), capped, 18000);
+    const int cap = int(kHeadwordRowCap);
+    QVERIFY(cap < 18005);
+    WordStore capped, whole, viewed;
+    appendTableRows(bytes.toStdString(), capped, kHeadwordRowCap);
     appendTableRows(bytes.toStdString(), whole, 0);
-    QCOMPARE(capped.rowCount(), 18000);
-    QCOMPARE(capped.row(18000), std::string_view("w18000"));
+    viewed.view(std::string_view(bytes.constData(), size_t(bytes.size())), kHeadwordRowCap);
+    QCOMPARE(capped.rowCount(), cap);
+    QCOMPARE(QByteArray(capped.row(cap).data(), qsizetype(capped.row(cap).size())),
+             "w" + QByteArray::number(cap));
     QCOMPARE(whole.rowCount(), 18005);
+    QVERIFY(viewed.row(cap + 1).empty());
+    QCOMPARE(viewed.findPrefix(1, "w18001"), 0);
+    QCOMPARE(viewed.rowCount(), cap);
 }
 
 void TestWordStore::largeRowAndManyRows() {
@@ -82,8 +101,8 @@ void TestWordStore::largeRowAndManyRows() {
     QCOMPARE(s.rowCount(), 1);
     QCOMPARE(s.row(1).size(), size_t(10 * 1024 * 1024));
     WordStore empties;
-    appendTableRows(std::string(100000, '\n'), empties, 18000);
-    QCOMPARE(empties.rowCount(), 18000);
+    appendTableRows(std::string(100000, '\n'), empties, kHeadwordRowCap);
+    QCOMPARE(empties.rowCount(), int(kHeadwordRowCap));
 }
 
 void TestWordStore::rowsOutOfRangeAreEmpty() {
@@ -119,6 +138,25 @@ void TestWordStore::prefix() {
     const WordStore s = storeOf(
         {"a", "aback", "abb", "well", "well being", "cummin", "cumber", "\xB3\xB5\xB7", ""});
     QCOMPARE(s.findPrefix(start, text.toStdString()), row);
+    // the same rows read in place, split only as the search walks on
+    const std::string table =
+        "a\r\naback\nabb\r\nwell\nwell being\r\ncummin\ncumber\n\xB3\xB5\xB7\n\n";
+    WordStore viewed;
+    viewed.view(table, 0);
+    QCOMPARE(viewed.findPrefix(start, text.toStdString()), row);
+}
+
+// A CR inside a row far down a viewed table turns the rows into copies while
+// a search walks past it: the search goes on over the copies.
+void TestWordStore::viewTurnsIntoCopyDuringASearch() {
+    std::string table;
+    for (int i = 0; i < 1000; ++i)
+        table += "row\n";
+    table += "a\rb\ntarget\n";
+    WordStore viewed;
+    viewed.view(table, 0);
+    QCOMPARE(viewed.findPrefix(1, "target"), 1002);
+    QCOMPARE(viewed.row(1001), std::string_view("ab"));
 }
 
 QTEST_APPLESS_MAIN(TestWordStore)

@@ -78,6 +78,8 @@ private slots:
     void answerCarriesTheMeaning();
     void inexactTextNeverMatches();
     void onlyLettersAreInflected();
+    void wordsLongerThanEveryHeadword();
+    void exactRowBeyondTwoByteRows();
 };
 
 void TestWordFinder::english_data() {
@@ -218,6 +220,43 @@ void TestWordFinder::onlyLettersAreInflected() {
     QVERIFY(englishBaseForms("'s").empty());
     QCOMPARE(englishBaseForms("children").front(), std::string("child"));
     QVERIFY(armenianBaseForms(utf8ToArm("ներ").bytes).empty()); // no stem left
+}
+
+// A word far longer than every headword is answered at once; one an ending
+// longer still finds its headword.
+void TestWordFinder::wordsLongerThanEveryHeadword() {
+    const std::string longest = "pneumonoultramicroscopicsilicovolcanoconiosis";
+    WordStore heads, means;
+    for (const std::string& w : {std::string("book"), longest}) {
+        heads.append(w);
+        means.append("m-" + w);
+    }
+    const StartRowTable rows = computeStartRows({"book", longest}, {});
+    WordFinder finder(Direction::EnglishToArmenian, heads, means, rows);
+    QCOMPARE(finder.find({longest + "es", true}).match, WordMatch::Inflected);
+    QCOMPARE(finder.find({longest + std::string(kLongestInflection + 1, 's'), true}).match,
+             WordMatch::None);
+    QCOMPARE(finder.find({std::string(10'000'000, 'b'), true}).match, WordMatch::None);
+    for (const std::string& w : {std::string(40, 'a') + "s", std::string(30, 'a') + "ing"})
+        for (const std::string& base : baseForms(Direction::EnglishToArmenian, w))
+            QVERIFY(base.size() + kLongestInflection >= w.size());
+}
+
+// The exact index holds row numbers in two bytes up to 65,535 rows, in four above.
+void TestWordFinder::exactRowBeyondTwoByteRows() {
+    auto word = [](int n) { return std::string(1, 'w').append(std::to_string(n)); };
+    for (const int rows : {65535, 70000}) {
+        WordStore heads, means;
+        for (int n = 1; n <= rows; ++n) {
+            heads.append(word(n));
+            means.append("m");
+        }
+        const StartRowTable startRows;
+        WordFinder finder(Direction::EnglishToArmenian, heads, means, startRows);
+        QCOMPARE(finder.exactRow(word(rows)), rows);
+        QCOMPARE(finder.exactRow("w1"), 1);
+        QCOMPARE(finder.exactRow("w0"), 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestWordFinder)

@@ -1,10 +1,10 @@
 // The large window: its controls at load, typing in both search boxes, and
 // browsing the headword lists, on the tables built into the program.
 #include "TestWindows.h"
-#include "core/armenian/ArmSciiQt.h"
 #include "core/armenian/Arm_Case.h"
 #include "core/lookup/StartRows.h"
 #include "windows/app/frmBigSize.h"
+#include "windows/controls/ArmSciiQt.h"
 #include "windows/controls/WordListModel.h"
 #include "windows/controls/WordListView.h"
 #include "windows/kit/ClipboardCapture.h"

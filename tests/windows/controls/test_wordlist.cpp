@@ -1,7 +1,7 @@
 // The headword list: its rows drawn as the general item drawing draws them,
 // row text read once, and which key releases reach the window.
-#include "core/armenian/ArmSciiQt.h"
 #include "core/data/WordStore.h"
+#include "windows/controls/ArmSciiQt.h"
 #include "windows/controls/WordListModel.h"
 #include "windows/controls/WordListView.h"
 

@@ -26,4 +26,10 @@ QString fromArm(std::string_view arm) {
     return out;
 }
 
+QString meaningForDisplay(std::string_view meaning) {
+    QString text = fromArm(meaning);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 } // namespace quorvane
