@@ -368,8 +368,8 @@ struct Program {
     Window popupShown = 0;               // the popup of the last round, to count each showing once
     std::optional<Clock::time_point> restoreAt;
     Window minimised = 0;
-    // Its windows gone, the program saves and ends; the leak check at exit
-    // takes a while and much memory, which is not the program's growth.
+    // Its windows gone, the program saves and ends (the leak check at exit
+    // takes a while): no pings then, but its memory is still sampled.
     std::optional<Clock::time_point> endingSince;
 };
 
