@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
                 return 0;
             if (Atom(e.xclient.data.l[0]) == wanted[1]) { // answered on the root window
                 e.xclient.window = root;
-                XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask,
-                           &e);
+                XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
                 XFlush(dpy);
             }
         }
