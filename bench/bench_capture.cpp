@@ -2,7 +2,11 @@
 //   copy in another process (xclip) -> meaning shown, 100 times;
 //   CPU of this process, the X server and the clipboard owner over 10 s with
 //   capture on and nothing copied;
-//   toolbar click -> the other window shown, both ways.
+//   toolbar click -> the other window shown, both ways;
+//   a clipboard owner that never answers, and one that stalls an INCR
+//   transfer: the longest the window takes to answer a window manager's ping,
+//   and copy -> meaning once a good owner copies;
+//   a 10 MB copy: the longest ping answer and event-loop stall.
 // Run it as `bash tests/x11/with-xvfb.sh build/bench/bench_capture`, which
 // starts a private Xvfb and names its process in XVFB_PID.
 #include "BenchStats.h"
@@ -22,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSocketNotifier>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +64,15 @@ std::unique_ptr<QProcess> copyElsewhere(const QString& text) {
     p->waitForStarted();
     p->write(text.toUtf8());
     p->closeWriteChannel();
+    return p;
+}
+
+// A helper of tests/x11 (python3-xlib); its standard error is passed on.
+std::unique_ptr<QProcess> script(const QString& name, const QStringList& arguments) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start("/usr/bin/python3", QStringList{QUORVANE_X11_SCRIPTS "/" + name} + arguments);
+    p->waitForStarted();
     return p;
 }
 
@@ -117,7 +131,7 @@ int main(int argc, char** argv) {
     (void)QTest::qWaitForWindowExposed(big);
     {
         ModalCloser notice; // closes the capture notice; it would tick on if kept
-        big->capture().switchOn(false);
+        big->switchCaptureOn(false);
     }
 
     // copy -> meaning shown
@@ -174,6 +188,91 @@ int main(int argc, char** argv) {
         ready.waitForFinished(3000);
     }
 
+    // owners that misbehave, while a window manager pings the window
+    for (const char* mode : {"hung", "incr"}) {
+        QLineEdit* box = big->controls().Txt_Words;
+        QPlainTextEdit* means = big->controls().Txt_Means;
+        auto meaningAfter = [&](const QString& word, std::unique_ptr<QProcess>& keep) {
+            bool shown = false;
+            QObject::connect(means, &QPlainTextEdit::textChanged, big,
+                             [&] { shown = !means->toPlainText().isEmpty(); });
+            QElapsedTimer t;
+            t.start();
+            keep = copyElsewhere(word);
+            waitFor([&] { return shown && box->text() == word; }, 5000);
+            QObject::disconnect(means, nullptr, big, nullptr);
+            return shown ? t.nsecsElapsed() / 1e6 : -1.0;
+        };
+        auto takeClipboard = [&] {
+            auto bad = script("bad_owner.py", {mode});
+            waitFor([&] { return bad->canReadLine(); }, 5000);
+            bad->readLine();
+            return bad;
+        };
+        auto pinger = script("ping_window.py", {QString::number(big->winId()), "5"});
+        idleFor(200);
+        auto bad = takeClipboard();
+        idleFor(1500); // its read waits, on its own thread, then gives up
+        std::unique_ptr<QProcess> good, good2;
+        const double afterTimeout = meaningAfter("water", good);
+        auto bad2 = takeClipboard();
+        idleFor(100); // a newer copy while that read still waits
+        const double whilePending = meaningAfter("book", good2);
+        waitFor([&] { return pinger->state() == QProcess::NotRunning; }, 30000);
+        std::printf("owner %s: window manager pings over 5 s: %s; a good copy -> meaning: "
+                    "%.2f ms after the read gave up, %.2f ms while it waited\n",
+                    mode == QLatin1String("hung") ? "never answering" : "stalling an INCR transfer",
+                    pinger->readAll().trimmed().constData(), afterTimeout, whilePending);
+        for (auto* p : {bad.get(), bad2.get(), good.get(), good2.get()}) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    // a 10 MB copy, twice with line breaks and twice without: the window's longest
+    // stall (the box keeps 32,767 characters, whose layout costs most)
+    for (int round = 0; round < 4; ++round) {
+        QTemporaryFile file;
+        file.open();
+        const bool lines = round < 2;
+        const QByteArray line =
+            QByteArray::number(round) + " water and a book in the house" + (lines ? "\n" : " ");
+        QByteArray text;
+        while (text.size() + line.size() <= 10'000'000)
+            text += line;
+        file.write(text);
+        file.flush();
+        QElapsedTimer gapTimer;
+        double longest = 0;
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, gapTimer.nsecsElapsed() / 1e6);
+            gapTimer.restart();
+        });
+        auto pinger = script("ping_window.py", {QString::number(big->winId()), "3"});
+        idleFor(200);
+        gapTimer.start();
+        ticker.start();
+        QElapsedTimer t;
+        t.start();
+        QProcess big10;
+        big10.setStandardOutputFile(QProcess::nullDevice());
+        big10.start("xclip", {"-selection", "clipboard", "-quiet", file.fileName()});
+        QLineEdit* box = big->controls().Txt_Words;
+        waitFor([&] { return box->text().startsWith(QString::number(round) + " water"); }, 10000);
+        const double imported = t.nsecsElapsed() / 1e6;
+        waitFor([&] { return pinger->state() == QProcess::NotRunning; }, 30000);
+        ticker.stop();
+        std::printf("10 MB copy %s line breaks: in the box after %.1f ms (%lld characters); window "
+                    "manager pings: %s; longest event-loop stall %.1f ms\n",
+                    lines ? "with" : "without", imported,
+                    static_cast<long long>(box->text().size()),
+                    pinger->readAll().trimmed().constData(), longest);
+        big10.kill();
+        big10.waitForFinished();
+    }
+
     // idle with capture on; the pointer away from the window, whose picture
     // buttons watch it while it is over them
     QCursor::setPos(0, 0);
@@ -193,7 +292,7 @@ int main(int argc, char** argv) {
                     : "(XVFB_PID not set)",
                 100 * (cpuOf(owner->processId()) - o0) / secs);
     // the same with capture off: what the window costs at rest (the caret blinks)
-    big->capture().switchOff(CaptureOff::MenuItem);
+    big->switchCaptureOff(CaptureOff::MenuItem);
     const double off0 = selfCpu();
     idle.restart();
     idleFor(10000);
@@ -231,7 +330,7 @@ int main(int argc, char** argv) {
         (void)QTest::qWaitForWindowExposed(big);
         {
             ModalCloser notice;
-            big->capture().switchOn(false); // the change of window switched it off
+            big->switchCaptureOn(false); // the change of window switched it off
         }
         // a flood: about 1,000 clipboard changes a second for 10 s; the longest the
         // event loop stays away (a 5 ms ticker), and capture still working afterwards

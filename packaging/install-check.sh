@@ -161,9 +161,13 @@ while read -r path; do
         programs+=("${path#"$work/root"}")
     fi
 done < <(find "$work/root" -type f)
-[ "${programs[*]}" = "/usr/bin/quorvane-lookup /usr/lib/quorvane/quorvane" ] ||
-    [ "${programs[*]}" = "/usr/lib/quorvane/quorvane /usr/bin/quorvane-lookup" ] ||
-    fail "compiled files in the package: ${programs[*]}"
+for p in "${programs[@]}"; do
+    [[ "$p" =~ ^/usr/(bin/quorvane-[a-z-]+|lib/quorvane/quorvane)$ ]] ||
+        fail "a compiled file that is none of the programs in the package: $p"
+done
+for need in /usr/lib/quorvane/quorvane /usr/bin/quorvane-lookup; do
+    [[ " ${programs[*]} " == *" $need "* ]] || fail "no $need in the package"
+done
 for p in "${programs[@]}"; do
     f=$work/root$p
     sections=$(readelf -SW "$f") headers=$(readelf -hlW "$f") dynamic=$(readelf -dW "$f")
@@ -279,6 +283,10 @@ rc=0
 [ "$rc" -eq 1 ] || fail "quorvane-lookup of a word that matches nothing exited with $rc, not 1"
 man -w quorvane-lookup >/dev/null || fail "man -w quorvane-lookup"
 ok "quorvane-lookup: English, Armenian, a miss; its manual page"
+service=/usr/share/dbus-1/services/org.quorvane.Quorvane.SearchProvider.service
+grep -qx "Exec=/usr/bin/quorvane-search-provider" "$service" && [ -x /usr/bin/quorvane-search-provider ] ||
+    fail "$service does not start /usr/bin/quorvane-search-provider: $(cat "$service" 2>&1)"
+ok "search provider: its D-Bus service file starts /usr/bin/quorvane-search-provider"
 
 # ---- removed ------------------------------------------------------------------------------
 apt_get remove quorvane >"$work/apt.log" 2>&1 || {

@@ -16,8 +16,9 @@ RUN_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libpulse-dev libxcb1-de
 # and session bus, the spell and format checkers, the fuzzer's compiler, the package tools.
 TEST_PACKAGES=(libglib2.0-bin xvfb xauth xclip xdotool x11-utils libxtst-dev libxdamage-dev
                fonts-noto-core hunspell hunspell-en-us hunspell-en-gb clang-format clang
-               libclang-rt-14-dev groff-base pulseaudio pulseaudio-utils dbus-daemon dpkg-dev
-               desktop-file-utils appstream strace man-db openbox gdb)
+               libclang-rt-14-dev groff-base pulseaudio pulseaudio-utils dbus dbus-daemon dpkg-dev
+               desktop-file-utils appstream strace man-db openbox gdb
+               python3-xlib)
 
 install_packages() { # install_packages PACKAGE...
     local sudo=()
@@ -33,11 +34,16 @@ install_packages() { # install_packages PACKAGE...
     fi
 }
 
-build() { # build DIR [cmake options...]
-    local dir=$1
+build() { # build DIR [cmake options...] [--target TARGET...]
+    local dir=$1 options=() targets=()
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$dir"
+    while [ $# -gt 0 ] && [ "$1" != --target ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -eq 0 ] || targets=("$@")
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
+    cmake --build "$dir" ${targets[@]+"${targets[@]}"}
 }
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/quorvane-runtime.XXXXXX)}
@@ -46,7 +52,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 case "${1:-}" in
 run)
     install_packages "${RUN_PACKAGES[@]}"
-    build build-run -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF -DQUORVANE_FUZZ=OFF
+    build build-run -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF -DQUORVANE_FUZZ=OFF \
+        --target quorvane quorvane-lookup
     exec ./build-run/src/quorvane
     ;;
 test)

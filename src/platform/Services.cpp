@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include "XcbClipboardReader.h"
 #include "core/sound/WaveFile.h"
 
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <pulse/simple.h>
@@ -44,34 +46,73 @@ public:
     }
 };
 
-class QtClipboard final : public Clipboard {
+// Clearing and setting go through Qt. Reading, under X11, goes to a reader
+// with its own connection and thread; elsewhere Qt reads, after its change notice.
+class DesktopClipboard final : public Clipboard {
 public:
-    QtClipboard() {
-        if (QClipboard* c = board())
-            connect(c, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-                if (mode == QClipboard::Clipboard)
-                    emit changed();
-            });
-    }
-    QString text() override {
-        QClipboard* c = board();
-        return c ? c->text(QClipboard::Clipboard) : QString();
-    }
     void clear() override {
+        if (m_reader) // what is read now was copied before the clearing
+            m_reader->dropPending();
         if (QClipboard* c = board())
             c->clear(QClipboard::Clipboard);
     }
     void setText(const QString& text) override {
+        if (m_reader)
+            m_reader->dropPending();
         if (QClipboard* c = board())
             c->setText(text, QClipboard::Clipboard);
     }
 
+protected:
+    void watchingChanged(bool on) override {
+        if (on && !m_chosen)
+            choose();
+        if (m_reader) {
+            m_reader->setWatching(on);
+        } else if (QClipboard* c = board()) {
+            if (on)
+                m_notice = connect(c, &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+                    if (mode == QClipboard::Clipboard && !m_readQueued) {
+                        m_readQueued = true; // a burst of changes costs one read
+                        QTimer::singleShot(0, this, [this] { readWithQt(); });
+                    }
+                });
+            else
+                disconnect(m_notice);
+        }
+    }
+
 private:
+    void choose() {
+        m_chosen = true;
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        m_reader = XcbClipboardReader::open([this](const QString& text, unsigned generation) {
+            // on the reader's thread: the text goes to this object's thread
+            QMetaObject::invokeMethod(
+                this,
+                [this, text, generation] {
+                    if (watched() && generation == m_reader->generation())
+                        emit textRead(text);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    void readWithQt() {
+        m_readQueued = false;
+        if (QClipboard* c = board(); c && watched())
+            emit textRead(c->text(QClipboard::Clipboard));
+    }
     static QClipboard* board() {
         return qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                    ? QGuiApplication::clipboard()
                    : nullptr;
     }
+
+    bool m_chosen = false;
+    std::unique_ptr<XcbClipboardReader> m_reader;
+    QMetaObject::Connection m_notice;
+    bool m_readQueued = false;
 };
 
 // Plays wave files through the sound server (PulseAudio, or PipeWire's pulse
@@ -229,7 +270,7 @@ Services& services() {
     static DesktopUrlOpener urls;
     static QtMessageBoxes boxes;
     static RealProcessControl process;
-    static QtClipboard clipboard;
+    static DesktopClipboard clipboard;
     static PulsePlayer sounds;
     static Services s{&urls, &boxes, &process, &clipboard, &sounds};
     return s;

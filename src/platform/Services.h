@@ -20,14 +20,31 @@ public:
 class Clipboard : public QObject {
     Q_OBJECT
 public:
-    // The plain text on the clipboard; empty when it holds no text.
-    virtual QString text() = 0;
     virtual void clear() = 0;
     virtual void setText(const QString& text) = 0;
 
+    // While anyone watches, the clipboard is read once after each change, and
+    // never with the user-interface thread waiting for the program that owns it.
+    void watch(bool on) {
+        const bool was = watched();
+        m_watchers += on ? 1 : -1;
+        if (watched() != was)
+            watchingChanged(watched());
+    }
+    bool watched() const { return m_watchers > 0; }
+
 signals:
-    // Another program (or this one) put something new on the clipboard.
-    void changed();
+    // The clipboard's text after a change, delivered from the event loop:
+    // empty when it holds no text, the text is too large, or its owner did
+    // not answer in time.
+    void textRead(const QString& text);
+
+protected:
+    // The first watcher came, or the last one left.
+    virtual void watchingChanged(bool on) = 0;
+
+private:
+    int m_watchers = 0;
 };
 
 // Modal message boxes.

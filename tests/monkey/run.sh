@@ -37,7 +37,7 @@ else
 fi
 
 run="$PWD/$build/monkey-runs/$(date +%Y%m%d-%H%M%S)-$seed"
-mkdir -p "$run/logs" "$run/cache" "$run/bin" "$run/runtime"
+mkdir -p "$run/logs" "$run/cache" "$run/config" "$run/bin" "$run/runtime"
 chmod 700 "$run/runtime"
 # web pages and the export file open through xdg-open: noted, no browser started
 cat >"$run/bin/xdg-open" <<EOF
@@ -48,7 +48,7 @@ EOF
 chmod +x "$run/bin/xdg-open"
 
 export PATH="$run/bin:$PATH"
-export XDG_CACHE_HOME="$run/cache" XDG_RUNTIME_DIR="$run/runtime"
+export XDG_CACHE_HOME="$run/cache" XDG_CONFIG_HOME="$run/config" XDG_RUNTIME_DIR="$run/runtime"
 sound=()
 case "${QUORVANE_MONKEY_SOUND:-null-sink}" in
 null-sink) sound=(bash tests/platform/with-null-sink.sh) ;;
@@ -85,8 +85,8 @@ ${sound[@]+"${sound[@]}"} bash tests/x11/with-xvfb.sh bash -c '
     exit $rc
 ' "$run" "$build/tests/monkey/quorvane-monkey" "$program" "$minutes" "$seed" \
     "${QUORVANE_MONKEY_RSS_MB:-300}" || status=$?
-if [ -f "$run/cache/quorvane/talvex_setting.xml" ]; then
-    echo "monkey: settings saved at the end: $run/cache/quorvane/talvex_setting.xml"
+if [ -f "$run/config/quorvane/talvex_setting.xml" ]; then
+    echo "monkey: settings saved at the end: $run/config/quorvane/talvex_setting.xml"
 fi
 for f in "$run"/logs/asan.* "$run"/logs/ubsan.*; do
     [ -s "$f" ] || continue

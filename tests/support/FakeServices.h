@@ -14,24 +14,27 @@ struct ProcessEnded {
 // A clipboard of this process only; another program's copy is `copyElsewhere`.
 class FakeClipboard : public quorvane::Clipboard {
 public:
-    QString text() override {
-        ++reads;
-        return content;
-    }
     void clear() override {
         ++clears;
         content.clear();
     }
     void setText(const QString& text) override { content = text; }
-    // The application takes the change from its event loop, as it does from the desktop.
+    // The text is read (while watched) and handed over from the event loop, as
+    // the desktop's is.
     void copyElsewhere(const QString& text) {
         content = text;
-        emit changed();
+        if (watched()) {
+            ++reads;
+            emit textRead(content);
+        }
         QCoreApplication::processEvents();
     }
     QString content;
     int reads = 0;
     int clears = 0;
+
+protected:
+    void watchingChanged(bool) override {}
 };
 
 class FakeSounds : public quorvane::SoundPlayer {

@@ -1,6 +1,7 @@
 // On a real X server: words copied in another process are looked up in both
 // windows, Ctrl+E reaches the menu from a focused search box, and capture
-// survives a clipboard owner that goes away.
+// survives a clipboard owner that goes away, or hangs, without the window
+// ever waiting for it.
 #include "RunningApp.h"
 #include "TestWindows.h"
 #include "windows/app/Application.h"
@@ -8,6 +9,7 @@
 #include "windows/compact/frmMiniSize.h"
 #include "windows/kit/ClipboardCapture.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -26,11 +28,17 @@ private slots:
     void copiedInAnotherProgram();
     void ownerGoingAwayLeavesCaptureWorking();
     void brokenTextFromAnotherProgram();
+    void misbehavingOwner_data();
+    void misbehavingOwner();
     void ctrlEFromTheSearchBoxExits();
 
 private:
     // Another program owns the clipboard with `text` until it is ended.
     void copyElsewhere(const QString& text);
+    // A helper of tests/x11 (python3-xlib), running until the test ends.
+    QProcess* script(const QString& name, const QStringList& arguments);
+    // A clipboard owner that misbehaves (see bad_owner.py), once it owns the clipboard.
+    void badOwner(const QString& mode);
     std::unique_ptr<Application> m_app;
     std::vector<std::unique_ptr<QProcess>> m_owners;
     ModalCloser m_modals;
@@ -40,6 +48,8 @@ void TestX11Desktop::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     if (QStandardPaths::findExecutable("xclip").isEmpty())
         QSKIP("xclip is not installed");
+    if (QProcess::execute("/usr/bin/python3", {"-c", "import Xlib"}) != 0)
+        QSKIP("python3-xlib is not installed");
 }
 
 void TestX11Desktop::init() {
@@ -67,6 +77,23 @@ void TestX11Desktop::copyElsewhere(const QString& text) {
     m_owners.push_back(std::move(p));
 }
 
+QProcess* TestX11Desktop::script(const QString& name, const QStringList& arguments) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start("/usr/bin/python3", QStringList{QUORVANE_X11_SCRIPTS "/" + name} + arguments);
+    if (!p->waitForStarted())
+        return nullptr;
+    m_owners.push_back(std::move(p));
+    return m_owners.back().get();
+}
+
+void TestX11Desktop::badOwner(const QString& mode) {
+    QProcess* p = script("bad_owner.py", {mode});
+    QVERIFY(p);
+    QTRY_VERIFY_WITH_TIMEOUT(p->canReadLine() || p->state() == QProcess::NotRunning, 5000);
+    QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
+}
+
 void TestX11Desktop::copiedInAnotherProgram_data() {
     QTest::addColumn<bool>("compact");
     QTest::addColumn<bool>("armenian");
@@ -89,7 +116,7 @@ void TestX11Desktop::copiedInAnotherProgram() {
     }
     if (armenian)
         w->Cmd_Tab_Click(1);
-    w->capture().switchOn(false);
+    w->switchCaptureOn(false);
     copyElsewhere(word);
     QLineEdit* box = armenian ? w->controls().Txt_Words_Arm : w->controls().Txt_Words;
     QPlainTextEdit* means = armenian ? w->controls().Txt_Means_Arm : w->controls().Txt_Means;
@@ -99,7 +126,7 @@ void TestX11Desktop::copiedInAnotherProgram() {
 
 void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
     frmBigSize* big = m_app->bigSize();
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     copyElsewhere("water");
     QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
     m_owners.back()->kill();
@@ -111,7 +138,7 @@ void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
 
 void TestX11Desktop::brokenTextFromAnotherProgram() {
     frmBigSize* big = m_app->bigSize();
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     auto p = std::make_unique<QProcess>();
     p->setStandardOutputFile(QProcess::nullDevice());
     p->start("xclip", {"-selection", "clipboard", "-quiet", "-t", "UTF8_STRING"});
@@ -123,6 +150,46 @@ void TestX11Desktop::brokenTextFromAnotherProgram() {
     QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword matches it
     copyElsewhere("water");                                      // and capture goes on
     QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
+}
+
+void TestX11Desktop::misbehavingOwner_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("never answers") << "hung";
+    QTest::newRow("stalls an INCR transfer") << "incr";
+}
+
+void TestX11Desktop::misbehavingOwner() {
+    QFETCH(QString, mode);
+    frmBigSize* big = m_app->bigSize();
+    QLineEdit* box = big->controls().Txt_Words;
+    big->switchCaptureOn(false);
+    copyElsewhere("water");
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("water"), 3000);
+    QProcess* pinger = script("ping_window.py", {QString::number(big->winId()), "4"});
+    QVERIFY(pinger);
+
+    // the read gives up after its deadline: no text
+    badOwner(mode);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString(), 3000);
+    // and a good owner is read at once
+    copyElsewhere("book");
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("book"), 3000);
+
+    // a newer copy drops the read still waiting for the bad owner
+    badOwner(mode);
+    QElapsedTimer sinceBad;
+    sinceBad.start();
+    QTest::qWait(100);
+    copyElsewhere("house");
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("house"), 3000);
+    QVERIFY2(sinceBad.elapsed() < 900, qPrintable(QString::number(sinceBad.elapsed())));
+
+    // the window answered the window manager's pings all along
+    QTRY_VERIFY_WITH_TIMEOUT(pinger->state() == QProcess::NotRunning, 20000);
+    const QString pings = QString::fromUtf8(pinger->readAll()).trimmed();
+    const QStringList words = pings.split(' ');
+    QVERIFY2(words.size() == 10 && words[1] == words[3], qPrintable(pings));
+    QVERIFY2(words[8].toDouble() < 500, qPrintable(pings));
 }
 
 void TestX11Desktop::ctrlEFromTheSearchBoxExits() {

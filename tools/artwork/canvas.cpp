@@ -153,6 +153,4 @@ QImage crop(const QImage& src, int x, int y, int w, int h) {
     return src.copy(x, y, w, h).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-int px(int twips) { return qRound(twips / 15.0); }
-
 } // namespace quorvane::art

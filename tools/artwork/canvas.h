@@ -53,6 +53,4 @@ void arrow(QPainter& p, QPointF from, QPointF to, qreal shaft, qreal head, const
 // Crop of a bigger picture, used so buttons sit seamlessly on their background.
 QImage crop(const QImage& src, int x, int y, int w, int h);
 
-int px(int twips); // twips to whole pixels
-
 } // namespace quorvane::art

@@ -1,8 +1,10 @@
 // The desktop's icons: the badge at the larger theme sizes, and once as SVG for any size.
 // The program itself carries only 16, 32 and 48 (drawn with the window pictures).
 #include "artwork.h"
+#include "badge.h"
 #include "canvas.h"
 #include "icons.h"
+#include "output.h"
 
 #include <QTextStream>
 

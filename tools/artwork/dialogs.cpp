@@ -1,8 +1,10 @@
 // Pictures of the dialogs: splash, about box, capture notice, settings and export icons,
 // and the colour strip of the settings dialog.
 #include "artwork.h"
+#include "badge.h"
 #include "canvas.h"
 #include "icons.h"
+#include "output.h"
 
 #include "core/settings/Palette.h"
 
@@ -217,8 +219,6 @@ QImage exportIcon(bool clipboard) {
     return img;
 }
 
-} // namespace
-
 QImage colourStrip() {
     // The strip's colours are the settings dialog's own: the slider reads them from there.
     QImage img(kPaletteWidth, kPaletteHeight, QImage::Format_RGB32);
@@ -229,6 +229,8 @@ QImage colourStrip() {
     }
     return img;
 }
+
+} // namespace
 
 void drawDialogs(Output& out) {
     out.image(QStringLiteral("splash.jpg"), splash());

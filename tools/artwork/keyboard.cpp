@@ -2,7 +2,10 @@
 #include "artwork.h"
 #include "canvas.h"
 #include "core/armenian/ArmenianKeyboard.h"
+#include "core/design/Twips.h"
 #include "core/design/WindowDesign.h"
+#include "output.h"
+#include "places.h"
 
 #include <QLinearGradient>
 
@@ -30,10 +33,8 @@ struct Layout {
 
 // The keyboard picture's size and the key rectangles come from the window's design.
 Layout layoutOf(const WindowDesign& d, qreal radius, int letterPx) {
-    QSize size;
-    for (const DrawnElement& e : d.drawn)
-        if (QLatin1String(e.name) == QLatin1String("Img_ArmKey"))
-            size = QSize(px(e.width), px(e.height));
+    const DrawnElement& e = drawnElement(d, "Img_ArmKey");
+    const QSize size(twipsToPixels(e.width), twipsToPixels(e.height));
     return {size, d.keyboardTop, radius, letterPx, d.keys};
 }
 

@@ -1,5 +1,6 @@
 // The four event sounds: short soft tones, synthesised so they are ours and click-free.
 #include "artwork.h"
+#include "output.h"
 
 #include <QByteArray>
 #include <QtEndian>

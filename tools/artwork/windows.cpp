@@ -1,7 +1,12 @@
 // Pictures of the two dictionary windows: backgrounds, tabs, toolbars, logo, icons, pointer.
 #include "artwork.h"
+#include "badge.h"
 #include "canvas.h"
+#include "core/design/Twips.h"
+#include "core/design/WindowDesign.h"
 #include "icons.h"
+#include "output.h"
+#include "places.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -9,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace quorvane::art {
 
@@ -83,8 +89,8 @@ void wordmark(QPainter& p, const QRectF& box, qreal px) {
 
 // ---- buttons -----------------------------------------------------------------------------
 
+// A toolbar button's look; its size is the design's.
 struct ButtonSize {
-    QSize size;
     qreal radius;
     qreal iconSize;
     qreal iconX;
@@ -93,8 +99,8 @@ struct ButtonSize {
     int shadowBlur;
 };
 
-const ButtonSize kLargeButton{QSize(129, 47), 8, 26, 9, 12, 41, 5};
-const ButtonSize kCompactButton{QSize(77, 28), 5, 16, 5, 10, 24, 3};
+const ButtonSize kLargeButton{8, 26, 9, 12, 41, 5};
+const ButtonSize kCompactButton{5, 16, 5, 10, 24, 3};
 
 struct Face {
     std::array<QColor, 4> stops; // top, above the gloss line, below it, bottom
@@ -180,7 +186,7 @@ QImage toolButton(const QImage& base, const ButtonSize& m, Icon icon, const QStr
     QImage img = base;
     QPainter p(&img);
     prepare(p);
-    const QRectF body = paintButtonBody(p, m.size, m.radius, m.shadowBlur, look, red);
+    const QRectF body = paintButtonBody(p, img.size(), m.radius, m.shadowBlur, look, red);
     const Face face = faceFor(look, red);
     const qreal cy = body.center().y();
     drawIcon(p, icon, QRectF(m.iconX, cy - m.iconSize / 2, m.iconSize, m.iconSize),
@@ -310,7 +316,7 @@ QImage tab(const QImage& base, bool englishFirst, TabLook look, bool compact) {
     return img;
 }
 
-// ---- logo, window icon -------------------------------------------------------------------
+// ---- logo --------------------------------------------------------------------------------
 
 QImage logo(const QImage& base, Look look) {
     QImage img = base;
@@ -328,18 +334,6 @@ QImage logo(const QImage& base, Look look) {
     drawBadge(p, c, r, look);
     return img;
 }
-
-} // namespace
-
-QImage appIcon(int s) {
-    QImage img = canvas(s, s);
-    QPainter p(&img);
-    prepare(p);
-    drawBadge(p, QPointF(s / 2.0, s / 2.0), s / 2.0 - 0.5, Look::Normal);
-    return img;
-}
-
-namespace {
 
 // ---- list row icons, pointer -------------------------------------------------------------
 
@@ -394,208 +388,143 @@ QImage handCursor() {
     return img;
 }
 
-} // namespace
+// ---- the two windows ---------------------------------------------------------------------
 
-// ---- the product badge -------------------------------------------------------------------
-
-BadgeParts badgeParts(QPointF c, qreal r, Look look) {
-    BadgeParts b;
-    b.centre = c;
-    b.rimRadius = r - 0.5;
-    b.rim = QLinearGradient(c - QPointF(0, r), c + QPointF(0, r));
-    switch (look) {
-    case Look::Hover:
-        b.rim.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-        b.rim.setColorAt(1, QColor(0xFF, 0xD6, 0x96));
-        break;
-    case Look::Pressed:
-        b.rim.setColorAt(0, QColor(0xB4, 0xCC, 0xEA));
-        b.rim.setColorAt(1, QColor(0xF4, 0xF8, 0xFE));
-        break;
-    case Look::Normal:
-        b.rim.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-        b.rim.setColorAt(1, QColor(0xB6, 0xD0, 0xF0));
-        break;
-    }
-    b.rimPen = QPen(QColor(0x14, 0x30, 0x62, 190), r > 12 ? 1.0 : 0.8);
-
-    const qreal ring = std::max(1.0, r * 0.1);
-    const qreal ir = r - ring - 0.5;
-    b.discRadius = ir;
-    b.disc = QRadialGradient(c + QPointF(-ir * 0.35, -ir * 0.45), ir * 1.5);
-    const int lift = look == Look::Hover ? 112 : look == Look::Pressed ? 88 : 100;
-    b.disc.setColorAt(0, QColor(0x6C, 0xA0, 0xE8).lighter(lift));
-    b.disc.setColorAt(0.55, QColor(0x2F, 0x62, 0xB0).lighter(lift));
-    b.disc.setColorAt(1, QColor(0x17, 0x38, 0x72).lighter(lift));
-    b.discPen = QPen(QColor(0x14, 0x30, 0x62, 150), r > 12 ? 1.0 : 0.6);
-
-    const qreal bs = ir * 1.5;
-    b.book = QRectF(c.x() - bs / 2, c.y() - bs / 2 + ir * 0.08, bs, bs);
-    b.bookDetail = r >= 20 ? 2 : (r >= 12 ? 1 : 0);
-
-    // A gloss over the upper half of the disc, from r 12 up.
-    b.gloss = r >= 12;
-    b.glossShape.addEllipse(QPointF(c.x(), c.y() - ir * 0.62), ir * 0.86, ir * 0.5);
-    b.glossShade = QLinearGradient(c - QPointF(0, ir), c);
-    b.glossShade.setColorAt(0, QColor(255, 255, 255, 80));
-    b.glossShade.setColorAt(1, QColor(255, 255, 255, 0));
-    return b;
+// A window's background: the design's picture, at the size the design shows it.
+QImage background(const WindowDesign& d, const char* element) {
+    const DrawnElement& e = drawnElement(d, element);
+    return canvas(twipsToPixels(e.width), twipsToPixels(e.height));
 }
 
-void drawBadge(QPainter& p, QPointF c, qreal r, Look look) {
-    const BadgeParts b = badgeParts(c, r, look);
-    p.save();
-    p.setPen(b.rimPen);
-    p.setBrush(b.rim);
-    p.drawEllipse(c, b.rimRadius, b.rimRadius);
-    p.setPen(b.discPen);
-    p.setBrush(b.disc);
-    p.drawEllipse(c, b.discRadius, b.discRadius);
-    drawBook(p, b.book, b.bookDetail);
-    if (b.gloss) {
-        QPainterPath clip;
-        clip.addEllipse(c, b.discRadius, b.discRadius);
-        p.setClipPath(clip);
-        p.fillPath(b.glossShape, b.glossShade);
-    }
-    p.restore();
-}
-
-QImage largeBackground() {
-    QImage img = canvas(700, 431);
+QImage largeBackground(const WindowDesign& d) {
+    QImage img = background(d, "Image2");
     QPainter p(&img);
     prepare(p);
-    paintBackdrop(p, img.size(), 431, 1.0);
+    paintBackdrop(p, img.size(), img.height(), 1.0);
     paintTray(p, QRectF(12.5, 12.5, 149, 309), 12, 1.0);  // toolbar column
     paintTray(p, QRectF(182.5, 54.5, 341, 364), 12, 1.0); // search, list and meaning
-    // A soft light seat for the logo.
-    QRadialGradient seat(QPointF(89, 379), 48);
+    // A soft light seat under the logo.
+    const QPointF logo = QRectF(pixelRect(toolbarButton(d, Command::HomePage))).center();
+    QRadialGradient seat(logo, 48);
     seat.setColorAt(0, QColor(255, 255, 255, 60));
     seat.setColorAt(0.6, QColor(255, 255, 255, 18));
     seat.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(QRectF(30, 325, 118, 106), seat);
+    p.fillRect(QRectF(logo.x() - 59, logo.y() - 54, 118, 106), seat);
     wordmark(p, QRectF(420, 6, 104, 38), 19);
     return img;
 }
 
-QImage compactBackground() {
-    QImage img = canvas(420, 259);
+QImage compactBackground(const WindowDesign& d) {
+    QImage img = background(d, "Image_BG");
     QPainter p(&img);
     prepare(p);
-    paintBackdrop(p, img.size(), 202, 0.6);
+    // The backdrop meets the window's colour where the keyboard panel begins.
+    paintBackdrop(p, img.size(), twipsToPixels(d.clientHeight), 0.6);
     paintTray(p, QRectF(6.5, 6.5, 91, 189), 8, 0.6);
     paintTray(p, QRectF(106.5, 33.5, 209, 162), 8, 0.6);
     wordmark(p, QRectF(252, 3, 64, 24), 12);
     return img;
 }
 
+// A picture button in each look its design names, each picture once.
+template <class Draw> void writeLooks(Output& out, const ControlDesign& c, Draw draw) {
+    out.image(fileOf(c.picture), draw(Look::Normal));
+    out.image(fileOf(c.hover), draw(Look::Hover));
+    if (qstrcmp(c.down, c.hover) != 0)
+        out.image(fileOf(c.down), draw(Look::Pressed));
+}
+
+// What a toolbar button shows; the design says where it stands and what its pictures are called.
+struct ToolFace {
+    Command command;
+    Icon icon;
+    const char* label;
+};
+
+constexpr ToolFace kLargeFaces[] = {
+    {Command::ChangeWindow, Icon::Smaller, "Small Dictionary"},
+    {Command::Export, Icon::Export, "Export Word"},
+    {Command::CaptureOn, Icon::Import, "Import Word"},
+    {Command::Settings, Icon::Setting, "Setting"},
+    {Command::HelpPage, Icon::Help, "Help"},
+    {Command::About, Icon::About, "About"},
+};
+
+constexpr ToolFace kCompactFaces[] = {
+    {Command::ChangeWindow, Icon::Larger, "Large"}, {Command::Export, Icon::Export, "Export"},
+    {Command::CaptureOn, Icon::Import, "Import"},   {Command::Settings, Icon::Setting, "Setting"},
+    {Command::HelpPage, Icon::Help, "Help"},        {Command::About, Icon::About, "About"},
+};
+
+struct WindowArt {
+    const WindowDesign& design;
+    QImage background;
+    const ButtonSize& button;
+    std::span<const ToolFace> faces;
+    bool compact;
+};
+
+void drawToolbar(Output& out, const WindowArt& w) {
+    const WindowDesign& d = w.design;
+    for (const ToolFace& f : w.faces) {
+        const ControlDesign& c = toolbarButton(d, f.command);
+        const QImage base = cut(w.background, c);
+        const QString label = QString::fromUtf8(f.label);
+        writeLooks(out, c,
+                   [&](Look look) { return toolButton(base, w.button, f.icon, label, look); });
+        // While capture is on, the red image over the button that switched it on.
+        if (f.command == Command::CaptureOn) {
+            const ControlDesign& on = control(d, d.captureImage);
+            out.image(fileOf(on.picture), toolButton(cut(w.background, on), w.button, f.icon, label,
+                                                     Look::Pressed, true));
+        }
+    }
+}
+
+// Direction tabs, each on the background where it stands; tab 0 is English to Armenian.
+void drawTabs(Output& out, const WindowArt& w) {
+    for (int i : {0, 1}) {
+        const ControlDesign& c = control(w.design, "Cmd_Tab", i);
+        const QImage base = cut(w.background, c);
+        const bool englishFirst = i == 0;
+        out.image(fileOf(c.picture), tab(base, englishFirst, TabLook::Normal, w.compact));
+        out.image(fileOf(c.hover), tab(base, englishFirst, TabLook::Hover, w.compact));
+        out.image(fileOf(control(w.design, "Cmd_TabSelected", i).picture),
+                  tab(base, englishFirst, TabLook::Selected, w.compact));
+    }
+}
+
+void drawWindow(Output& out, const WindowArt& w) {
+    drawToolbar(out, w);
+    drawTabs(out, w);
+    const ControlDesign& keyboard = toolbarButton(w.design, Command::Keyboard);
+    const QImage base = cut(w.background, keyboard);
+    writeLooks(out, keyboard, [&](Look look) { return keyboardButton(base, w.compact, look); });
+}
+
+} // namespace
+
 void drawWindows(Output& out) {
-    const QImage bgLarge = largeBackground();
-    const QImage bgCompact = compactBackground();
-    out.image(QStringLiteral("bg_large.jpg"), bgLarge);
-    out.image(QStringLiteral("bg_compact.jpg"), bgCompact);
+    const WindowDesign& big = bigSizeDesign();
+    const WindowDesign& mini = miniSizeDesign();
+    const WindowArt large{big, largeBackground(big), kLargeButton, kLargeFaces, false};
+    const WindowArt compact{mini, compactBackground(mini), kCompactButton, kCompactFaces, true};
+    out.image(fileOf(drawnElement(big, "Image2").picture, ".jpg"), large.background);
+    out.image(fileOf(drawnElement(mini, "Image_BG").picture, ".jpg"), compact.background);
     {
         // Lies right of the client area; it only continues the background.
         QImage img = canvas(145, 420);
         QPainter p(&img);
         prepare(p);
-        p.drawImage(0, 0, bgLarge, 555, 0, 145, 420);
+        p.drawImage(0, 0, large.background, 555, 0, 145, 420);
         out.image(QStringLiteral("image1_large.jpg"), img);
     }
+    drawWindow(out, large);
+    drawWindow(out, compact);
 
-    const std::array<const char*, 3> looks = {"normal", "hover", "pressed"};
-    const std::array<Look, 3> lookValues = {Look::Normal, Look::Hover, Look::Pressed};
-
-    struct Tool {
-        const char* name;
-        Icon icon;
-        const char* label;
-        int top; // twips; every large button is at left 330
-    };
-    const std::array<Tool, 6> tools = {{
-        {"small", Icon::Smaller, "Small Dictionary", 330},
-        {"export", Icon::Export, "Export Word", 1050},
-        {"import", Icon::Import, "Import Word", 1785},
-        {"setting", Icon::Setting, "Setting", 2500},
-        {"help", Icon::Help, "Help", 3240},
-        {"about", Icon::About, "About", 3960},
-    }};
-    for (const Tool& t : tools) {
-        const QImage base = crop(bgLarge, px(330), px(t.top), 129, 47);
-        for (std::size_t i = 0; i < looks.size(); ++i)
-            out.image(
-                QStringLiteral("tb_%1_%2.png").arg(QLatin1String(t.name), QLatin1String(looks[i])),
-                toolButton(base, kLargeButton, t.icon, QString::fromUtf8(t.label), lookValues[i]));
-        if (t.icon == Icon::Import)
-            out.image(QStringLiteral("import_active_large.png"),
-                      toolButton(base, kLargeButton, t.icon, QString::fromUtf8(t.label),
-                                 Look::Pressed, true));
-    }
-
-    // Compact toolbar: button 0 changes to the large window.
-    struct CompactTool {
-        const char* name;
-        Icon icon;
-        const char* label;
-        int left, top;
-    };
-    const std::array<CompactTool, 6> compactTools = {{
-        {"large", Icon::Larger, "Large", 200, 200},
-        {"export", Icon::Export, "Export", 200, 630},
-        {"import", Icon::Import, "Import", 195, 1065},
-        {"setting", Icon::Setting, "Setting", 200, 1510},
-        {"help", Icon::Help, "Help", 195, 1950},
-        {"about", Icon::About, "About", 200, 2400},
-    }};
-    for (const CompactTool& t : compactTools) {
-        const QImage base = crop(bgCompact, px(t.left), px(t.top), 77, 28);
-        for (std::size_t i = 0; i < looks.size(); ++i)
-            out.image(
-                QStringLiteral("tbs_%1_%2.png").arg(QLatin1String(t.name), QLatin1String(looks[i])),
-                toolButton(base, kCompactButton, t.icon, QString::fromUtf8(t.label),
-                           lookValues[i]));
-        if (t.icon == Icon::Import)
-            out.image(QStringLiteral("import_active_compact.png"),
-                      toolButton(base, kCompactButton, t.icon, QString::fromUtf8(t.label),
-                                 Look::Pressed, true));
-    }
-
-    // Direction tabs, each on the background where it stands.
-    struct TabPlace {
-        const char* lang;
-        bool englishFirst;
-        int largeLeft, compactLeft;
-    };
-    const std::array<TabPlace, 2> tabs = {{{"en", true, 2625, 1575}, {"hy", false, 4425, 2655}}};
-    for (const TabPlace& t : tabs) {
-        const QImage large = crop(bgLarge, px(t.largeLeft), px(90), 122, 38);
-        const QImage small = crop(bgCompact, px(t.compactLeft), px(45), 73, 23);
-        const QString lang = QLatin1String(t.lang);
-        out.image(QStringLiteral("tab_%1_normal.png").arg(lang),
-                  tab(large, t.englishFirst, TabLook::Normal, false));
-        out.image(QStringLiteral("tab_%1_hover.png").arg(lang),
-                  tab(large, t.englishFirst, TabLook::Hover, false));
-        out.image(QStringLiteral("tab_%1_selected.png").arg(lang),
-                  tab(large, t.englishFirst, TabLook::Selected, false));
-        out.image(QStringLiteral("tab_%1_small_normal.png").arg(lang),
-                  tab(small, t.englishFirst, TabLook::Normal, true));
-        out.image(QStringLiteral("tab_%1_small_hover.png").arg(lang),
-                  tab(small, t.englishFirst, TabLook::Hover, true));
-        out.image(QStringLiteral("tab_%1_small_selected.png").arg(lang),
-                  tab(small, t.englishFirst, TabLook::Selected, true));
-    }
-
-    const QImage kbdLarge = crop(bgLarge, px(7150), px(920), 39, 33);
-    const QImage kbdSmall = crop(bgCompact, px(4260), px(640), 24, 20);
-    out.image(QStringLiteral("kbd_normal.png"), keyboardButton(kbdLarge, false, Look::Normal));
-    out.image(QStringLiteral("kbd_hover.png"), keyboardButton(kbdLarge, false, Look::Hover));
-    out.image(QStringLiteral("kbd_small_normal.png"), keyboardButton(kbdSmall, true, Look::Normal));
-    out.image(QStringLiteral("kbd_small_hover.png"), keyboardButton(kbdSmall, true, Look::Hover));
-
-    const QImage logoBase = crop(bgLarge, px(810), px(5160), 70, 70);
-    out.image(QStringLiteral("logo_normal.png"), logo(logoBase, Look::Normal));
-    out.image(QStringLiteral("logo_hover.png"), logo(logoBase, Look::Hover));
-    out.image(QStringLiteral("logo_down.png"), logo(logoBase, Look::Pressed));
+    const ControlDesign& home = toolbarButton(big, Command::HomePage);
+    const QImage logoBase = cut(large.background, home);
+    writeLooks(out, home, [&](Look look) { return logo(logoBase, look); });
 
     for (int s : {16, 32, 48})
         out.image(QStringLiteral("app_%1.png").arg(s), appIcon(s));

@@ -1,17 +1,22 @@
 // Checks the word base and reports on it.
 //
 //   quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE [--measure DIR]
-//                      --hy-dict PREFIX --en-dict PREFIX --allowlist FILE [--inflected-ok FILE]
-//                      --report FILE [--sample N]
+//                      --hy-dict PREFIX --en-dict PREFIX --allowlist FILE [--names FILE]
+//                      [--review DIR] --report FILE [--sample N]
 //
 // Hard errors (the exit code is 1): what the table generator refuses, classical
-// spellings, headwords with a capital letter in either built table, and derived
-// Armenian entries whose meanings are not English headwords. Soft findings go
+// spellings, headwords with a capital letter in either built table, derived
+// Armenian entries whose meanings are not English headwords, and forms no
+// dictionary prints: case forms and descriptions as Armenian headwords,
+// infinitives with the article and lower-case names as meanings, English plurals
+// beside their singular, repeated meanings (reviewed exceptions in --review).
+// Soft findings go
 // to the report: Armenian words the spell dictionary does not know (unless
 // reviewed into the allowlist), English headwords an English word list does
 // not know, Armenian headwords that look inflected, archaic English meanings on
 // the Armenian side, and headwords of three words or more. Statistics, with the
 // coverage of the measuring lists in --measure, go to both.
+#include "Findings.h"
 #include "WordSource.h"
 #include "core/armenian/ArmOrder.h"
 #include "core/armenian/ArmScii.h"
@@ -30,6 +35,7 @@
 namespace fs = std::filesystem;
 using namespace quorvane;
 using namespace quorvane::wordbase;
+using namespace quorvane::wordcheck;
 
 namespace {
 
@@ -44,54 +50,6 @@ std::vector<std::string> readLines(const fs::path& p) {
             line.pop_back();
         out.push_back(line);
     }
-    return out;
-}
-
-// Code points of a UTF-8 string (the source is valid UTF-8 once the reader accepted it).
-std::u32string decode(std::string_view s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-        char32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k <= n && i + k < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n + 1;
-    }
-    return out;
-}
-
-std::string encode(const std::u32string& s) {
-    std::string out;
-    for (const char32_t cp : s)
-        appendUtf8(out, cp);
-    return out;
-}
-
-bool isArmenianLetter(char32_t cp) {
-    return (cp >= 0x531 && cp <= 0x556) || (cp >= 0x561 && cp <= 0x587);
-}
-
-// The emphasis, exclamation and question marks stand inside a word (իսկապե՞ս).
-bool isWordMark(char32_t cp) { return cp == 0x55B || cp == 0x55C || cp == 0x55E; }
-
-// Armenian words (runs of Armenian letters) of a UTF-8 text, marks removed.
-std::vector<std::u32string> armenianWords(std::string_view text) {
-    std::vector<std::u32string> out;
-    std::u32string cur;
-    for (const char32_t cp : decode(text)) {
-        if (isWordMark(cp) && !cur.empty())
-            continue;
-        if (isArmenianLetter(cp)) {
-            cur.push_back(cp);
-        } else if (!cur.empty()) {
-            out.push_back(cur);
-            cur.clear();
-        }
-    }
-    if (!cur.empty())
-        out.push_back(cur);
     return out;
 }
 
@@ -145,58 +103,6 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
-bool endsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() &&
-           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-bool startsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
-std::size_t letters(const std::string& utf8) { return decode(utf8).size(); }
-
-// Why a one-word Armenian headword (UTF-8, lower case) looks like an inflected
-// form rather than a dictionary form; empty when it does not. A suffix counts
-// only when what is left is itself a headword (or the verb's infinitive is).
-std::string inflectedForm(const std::string& w, const std::set<std::string>& heads) {
-    auto cut = [&](const std::string& suffix) { return w.substr(0, w.size() - suffix.size()); };
-    auto head = [&](const std::string& x) { return letters(x) >= 2 && heads.count(x) > 0; };
-    for (const char* inf : {"ել", "ալ"}) {
-        if (endsWith(w, std::string(inf) + "ը"))
-            return "infinitive with the article: write " + cut("ը");
-        if (endsWith(w, std::string(inf) + "ու") && head(cut("ու")))
-            return "infinitive in the genitive: write " + cut("ու");
-    }
-    // Past tense: խոսեց, խոսեցի, գոռաց -> խոսել, գոռալ.
-    for (const char* end : {"եցին", "եցի", "եցիր", "եց"})
-        if (endsWith(w, end) && head(cut(end) + "ել"))
-            return "finite verb: write " + cut(end) + "ել";
-    for (const char* end : {"ացին", "ացի", "ացիր", "աց"})
-        if (endsWith(w, end) && head(cut(end) + "ալ"))
-            return "finite verb: write " + cut(end) + "ալ";
-    // Future and conditional: կգնա, կկարողանար -> գնալ, կարողանալ.
-    if (startsWith(w, "կ")) {
-        const std::string rest = w.substr(std::string("կ").size());
-        for (const auto& [end, inf] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"ար", "ալ"}, {"եր", "ել"}, {"ա", "ալ"}, {"ի", "ել"}})
-            if (endsWith(rest, end)) {
-                const std::string v = rest.substr(0, rest.size() - std::string(end).size()) + inf;
-                if (head(v))
-                    return "finite verb: write " + v;
-            }
-    }
-    for (const char* end : {"ները", "երը", "ներ", "եր"})
-        if (endsWith(w, end) && head(cut(end)))
-            return "plural: write " + cut(end);
-    if (endsWith(w, "ը") && head(cut("ը")))
-        return "with the article: write " + cut("ը");
-    for (const char* end : {"ս", "դ"})
-        if (endsWith(w, end) && letters(cut(end)) >= 3 && head(cut(end)))
-            return "possessive: write " + cut(end);
-    return {};
-}
-
 // English words no common entry should give as a meaning: archaic or dialect.
 const std::set<std::string> kArchaic = {
     "anon",     "auld",   "betwixt",   "damsel",  "doth",   "dost",      "ere",
@@ -205,19 +111,18 @@ const std::set<std::string> kArchaic = {
     "thence",   "thine",  "thither",   "thou",    "thy",    "twain",     "verily",
     "wench",    "whence", "wherefore", "whither", "ye",     "yea"};
 
-std::vector<std::string> englishWordsOf(const std::string& text) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (const char ch : text) {
-        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) {
-            cur.push_back(static_cast<char>(ch | 0x20));
-        } else if (!cur.empty()) {
-            out.push_back(cur);
-            cur.clear();
-        }
-    }
-    if (!cur.empty())
-        out.push_back(cur);
+std::string lowerAscii(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return s;
+}
+
+std::set<std::string> readSet(const fs::path& file) {
+    std::set<std::string> out;
+    for (auto& w : readLines(file))
+        if (!w.empty() && w[0] != '#')
+            out.insert(w);
     return out;
 }
 
@@ -244,8 +149,8 @@ int main(int argc, char** argv) {
         if (!g_args.count(need)) {
             std::cerr
                 << "usage: quorvane-wordcheck --en-hy DIR --hy-en DIR --tables DIR --ranks FILE "
-                   "--hy-dict PREFIX --en-dict PREFIX --allowlist FILE --report FILE [--sample "
-                   "N]\n";
+                   "--hy-dict PREFIX --en-dict PREFIX --allowlist FILE [--names FILE] [--review "
+                   "DIR] --report FILE [--sample N]\n";
             return 2;
         }
 
@@ -258,12 +163,12 @@ int main(int argc, char** argv) {
     // Classical spellings, and the distinct Armenian words for the spell check.
     std::set<std::string> armenian;
     auto scan = [&](const std::string& text, const std::string& where) {
-        for (const auto& w : armenianWords(text)) {
-            if (classicalSpelling(w))
+        for (const auto& w : wordsOf(text, Script::Armenian)) {
+            if (classicalSpelling(decode(w)))
                 report(hard, where,
-                       "classical spelling \"" + encode(w) +
+                       "classical spelling \"" + w +
                            "\": write ւ only inside ու (-ություն, not -ութիւն)");
-            armenian.insert(encode(w));
+            armenian.insert(w);
         }
     };
     for (const auto& e : ea)
@@ -272,7 +177,8 @@ int main(int argc, char** argv) {
     for (const auto& e : hand)
         scan(e.headUtf8, e.where);
 
-    // Derived Armenian entries list English headwords as their meanings.
+    // Derived Armenian entries list English headwords as their meanings, names with
+    // their capitals (Albanian for albanian).
     const fs::path tables = g_args["--tables"];
     const auto eaHeads = readLines(tables / "EA/101");
     const auto aeHeads = readLines(tables / "AE/101");
@@ -287,7 +193,7 @@ int main(int argc, char** argv) {
         if (handHeads.count(aeHeads[i]))
             continue;
         for (const auto& m : split(aeMeans[i], ','))
-            if (!english.count(m))
+            if (!english.count(lowerAscii(m)))
                 report(hard, "AE/102:" + std::to_string(i + 1),
                        "meaning \"" + m + "\" of the derived headword \"" + armToUtf8(aeHeads[i]) +
                            "\" is not an English headword");
@@ -308,11 +214,14 @@ int main(int argc, char** argv) {
     std::set<std::string> aeUtf8;
     for (const auto& h : aeHeads)
         aeUtf8.insert(armToUtf8(h));
-    std::set<std::string> formsOk; // words that only look inflected, looked at
-    if (g_args.count("--inflected-ok"))
-        for (auto& w : readLines(g_args["--inflected-ok"]))
-            if (!w.empty() && w[0] != '#')
-                formsOk.insert(w);
+    // Reviewed exceptions: words that only look inflected, two-word headwords that are
+    // fixed phrases though they look like descriptions, plural-only English headwords,
+    // English headwords whose usual Armenian is an infinitive with the article.
+    const fs::path review = g_args.count("--review") ? fs::path(g_args["--review"]) : fs::path();
+    const std::set<std::string> formsOk = readSet(review / "inflected-ok.txt");
+    const std::set<std::string> phrasesOk = readSet(review / "phrases-ok.txt");
+    const std::set<std::string> pluralOk = readSet(review / "plural-ok.txt");
+    const std::set<std::string> articleOk = readSet(review / "article-ok.txt");
     std::vector<std::string> inflected, archaic, longHeads;
     for (std::size_t i = 0; i < aeHeads.size(); ++i) {
         const std::string h = armToUtf8(aeHeads[i]);
@@ -325,8 +234,8 @@ int main(int argc, char** argv) {
             longHeads.push_back("AE " + h);
         }
         if (i < aeMeans.size())
-            for (const auto& w : englishWordsOf(aeMeans[i]))
-                if (kArchaic.count(w)) {
+            for (const auto& w : wordsOf(aeMeans[i], Script::Latin))
+                if (kArchaic.count(lowerAscii(w))) {
                     archaic.push_back(h + " (" + kind + "): \"" + w + "\" in " + aeMeans[i]);
                     break;
                 }
@@ -334,6 +243,90 @@ int main(int argc, char** argv) {
     for (const auto& h : eaHeads)
         if (wordCount(h) >= 3)
             longHeads.push_back("EA " + h);
+
+    // Forms no dictionary prints, each a hard error so that none comes back.
+    struct Finding {
+        const char* title;
+        std::vector<std::string> lines;
+    };
+    Finding caseForms{"Armenian headwords in a case form (give the adjective, or keep the form as "
+                      "a meaning only)",
+                      {}};
+    Finding descriptions{"Two-word Armenian headwords that are descriptions (add them to "
+                         "hy-en/drop.txt, or to review/phrases-ok.txt if a fixed phrase)",
+                         {}};
+    Finding articles{"Infinitives with the article as meanings (give the noun)", {}};
+    Finding lowerNames{"Names in lower case in English meanings (list the display spelling in "
+                       "names-en.txt, or write the capital)",
+                       {}};
+    Finding plurals{"English plural headwords beside their singular with only plural meanings "
+                    "(drop them, or add them to review/plural-ok.txt if plural-only)",
+                    {}};
+    Finding repeats{"Meanings repeated inside one entry", {}};
+    for (std::size_t i = 0; i < aeHeads.size(); ++i) {
+        const std::string h = armToUtf8(aeHeads[i]);
+        if (!formsOk.count(h))
+            if (const std::string why = caseForm(h, aeUtf8); !why.empty())
+                caseForms.lines.push_back(h + ": " + why);
+        if (!handHeads.count(aeHeads[i]) && !phrasesOk.count(h))
+            if (const std::string why = descriptionForm(h, aeUtf8); !why.empty())
+                descriptions.lines.push_back(h + " (" + (i < aeMeans.size() ? aeMeans[i] : "") +
+                                             "): " + why);
+    }
+    for (const auto& e : ea) {
+        if (!articleOk.count(e.headUtf8))
+            for (const auto& m : e.meaningsUtf8)
+                if (const std::string w = infinitiveWithArticle(m); !w.empty())
+                    articles.lines.push_back(e.where + ": " + e.headUtf8 + " -> " + m);
+        if (!pluralOk.count(e.headUtf8))
+            if (const std::string one = pluralBesideSingular(e.headUtf8, e.meaningsUtf8, english);
+                !one.empty())
+                plurals.lines.push_back(e.where + ": " + e.headUtf8 + " beside " + one);
+    }
+    // Only on the English side: a hand-written English gloss beside the bare word names
+    // a sense of its own (mouse (computer),mouse).
+    for (const auto& e : ea)
+        if (const std::string m = repeatedMeaning(e.meaningsUtf8); !m.empty())
+            repeats.lines.push_back(e.where + ": " + e.headUtf8 + " repeats \"" + m + "\"");
+
+    // Names: the listed display spellings, and the words the English word list knows
+    // only with a capital (albanian is unknown, Albanian known).
+    DisplayNames display;
+    if (g_args.count("--names")) {
+        display.read(g_args["--names"], hard);
+        for (const auto& n : display.listed())
+            if (!english.count(lowerAscii(n.shown)))
+                report(hard, n.where,
+                       "\"" + n.shown + "\" is no English headword: remove the line");
+    }
+    std::set<std::string> names, meaningWords;
+    for (const auto& n : display.listed())
+        if (n.always && n.shown.find(' ') == std::string::npos)
+            names.insert(lowerAscii(n.shown));
+    for (const auto& line : aeMeans)
+        for (const auto& w : wordsOf(line, Script::Latin))
+            if (w[0] >= 'a' && w[0] <= 'z') {
+                meaningWords.insert(w);
+                meaningWords.insert(static_cast<char>(w[0] - 'a' + 'A') + w.substr(1));
+            }
+    bool namesOk = false;
+    const std::set<std::string> unknownMeaningWords =
+        unknownToHunspell(meaningWords, g_args["--en-dict"], namesOk);
+    for (const auto& w : meaningWords)
+        if (w[0] >= 'a' && w[0] <= 'z' && unknownMeaningWords.count(w) &&
+            !unknownMeaningWords.count(static_cast<char>(w[0] - 'a' + 'A') + w.substr(1)))
+            names.insert(w);
+    for (const auto& n : readSet(review / "lowercase-ok.txt"))
+        names.erase(n);
+    for (std::size_t i = 0; i < aeHeads.size() && i < aeMeans.size(); ++i)
+        for (const auto& w : lowerCaseNames(aeMeans[i], names))
+            lowerNames.lines.push_back(armToUtf8(aeHeads[i]) + ": \"" + w + "\" in " + aeMeans[i]);
+
+    const Finding* findings[] = {&caseForms,  &descriptions, &articles,
+                                 &lowerNames, &plurals,      &repeats};
+    std::size_t classErrors = 0;
+    for (const Finding* f : findings)
+        classErrors += f->lines.size();
 
     // Soft: spell checks.
     std::set<std::string> allow;
@@ -443,6 +436,7 @@ int main(int argc, char** argv) {
         const std::pair<const char*, std::vector<std::size_t>> lists[] = {
             {"written-en.txt", {3000, 10000}},
             {"tagged-en.txt", {3000, 5000}},
+            {"bnc-en.txt", {3000, 10000}},
             {"academic-en.txt", {0}}};
         for (const auto& [name, tops] : lists) {
             const auto list = readLines(dir / name);
@@ -468,6 +462,13 @@ int main(int argc, char** argv) {
                     missing << w << "\n";
         }
     }
+    stats << "Case forms as Armenian headwords: " << caseForms.lines.size()
+          << "; description headwords: " << descriptions.lines.size()
+          << "; infinitives with the article as meanings: " << articles.lines.size()
+          << "; lower-case names in English meanings: " << lowerNames.lines.size()
+          << (namesOk ? "" : " [English word list not run]")
+          << "; plural headwords beside their singular: " << plurals.lines.size()
+          << "; repeated meanings: " << repeats.lines.size() << "\n";
     stats << "Armenian headwords that look inflected: " << inflected.size()
           << "; archaic English meanings: " << archaic.size()
           << "; headwords of three words or more: " << longHeads.size() << "\n";
@@ -487,6 +488,11 @@ int main(int argc, char** argv) {
     rep << stats.str() << "\n# Hard errors\n";
     for (const auto& e : hard)
         rep << e << "\n";
+    for (const Finding* f : findings) {
+        rep << "\n# " << f->title << "\n";
+        for (const auto& l : f->lines)
+            rep << l << "\n";
+    }
     rep << "\n# Armenian words unknown to the spell dictionary (correct them or add them to the "
            "allowlist)\n";
     for (const auto& w : hyUnknown)
@@ -525,10 +531,14 @@ int main(int argc, char** argv) {
     }
 
     std::cout << stats.str();
-    if (!hard.empty()) {
+    for (const Finding* f : findings)
+        for (std::size_t i = 0; i < f->lines.size() && i < 20; ++i)
+            std::cerr << f->title << ": " << f->lines[i] << "\n";
+    if (!hard.empty() || classErrors) {
         for (std::size_t i = 0; i < hard.size() && i < 100; ++i)
             std::cerr << hard[i] << "\n";
-        std::cerr << "word base: " << hard.size() << " hard error(s)\n";
+        std::cerr << "word base: " << hard.size() + classErrors
+                  << " hard error(s) (report: " << g_args["--report"] << ")\n";
         return 1;
     }
     std::cout << "word base: no hard errors (report: " << g_args["--report"] << ")\n";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <unordered_map>
 
 namespace fs = std::filesystem;
@@ -236,6 +237,94 @@ void checkDuplicates(const std::vector<Entry>& entries, Errors& errors) {
                    "duplicate headword \"" + armToUtf8(e.head) + "\" (first at " + it->second +
                        "): merge the two lines");
     }
+}
+
+std::string bareMeaning(const std::string& meaning) {
+    std::string s;
+    int depth = 0;
+    for (const char ch : meaning) {
+        if (ch == '(')
+            ++depth;
+        else if (ch == ')')
+            depth = std::max(0, depth - 1);
+        else if (depth == 0)
+            s.push_back(ch);
+    }
+    return trimBlanks(s);
+}
+
+void DisplayNames::read(const fs::path& file, Errors& errors) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        report(errors, file.string(), "file not found");
+        return;
+    }
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        const std::string where = file.string() + ":" + std::to_string(n);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto fields = split(line, '\t');
+        const std::string& shown = fields[0];
+        std::string head = shown;
+        for (char& ch : head)
+            if (ch >= 'A' && ch <= 'Z')
+                ch = static_cast<char>(ch - 'A' + 'a');
+        const bool ascii = std::all_of(shown.begin(), shown.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) >= 0x20 && static_cast<unsigned char>(ch) < 0x80;
+        });
+        if (fields.size() > 2 || shown.empty() || !ascii || trimBlanks(shown) != shown ||
+            head == shown) {
+            report(errors, where,
+                   "write a display spelling with a capital, in ASCII, optionally with one TAB "
+                   "and the Armenian meanings it is for");
+            continue;
+        }
+        m_listed.push_back({shown, where, fields.size() == 1});
+        if (fields.size() == 1) {
+            if (!m_always.emplace(head, shown).second)
+                report(errors, where, "\"" + shown + "\" is listed twice: keep one line");
+            continue;
+        }
+        for (const auto& m : split(fields[1], ',')) {
+            std::string arm;
+            if (toArm(m, where, "a meaning", arm, errors) &&
+                !m_forMeaning.emplace(head + '\t' + arm, shown).second)
+                report(errors, where, "\"" + shown + "\" is listed twice for \"" + m + "\"");
+        }
+    }
+}
+
+std::string DisplayNames::display(const std::string& head, const std::string& armMeaning) const {
+    const std::string bare = bareMeaning(armMeaning);
+    if (auto it = m_forMeaning.find(head + '\t' + bare); it != m_forMeaning.end())
+        return it->second;
+    if (auto it = m_always.find(head); it != m_always.end())
+        return it->second;
+    if (bare.empty() || ArmLowerCase(bare.substr(0, 1)) == bare.substr(0, 1))
+        return head;
+    // An Armenian name: each English word capitalised but the small ones (Bay of Pigs).
+    static const std::set<std::string> small = {"a",  "an", "and", "at", "de",
+                                                "in", "of", "on",  "the"};
+    std::string out;
+    std::size_t at = 0;
+    while (at <= head.size()) {
+        std::size_t end = head.find_first_of(" -", at);
+        if (end == std::string::npos)
+            end = head.size();
+        std::string word = head.substr(at, end - at);
+        if (!word.empty() && (at == 0 || !small.count(word)) && word[0] >= 'a' && word[0] <= 'z')
+            word[0] = static_cast<char>(word[0] - 'a' + 'A');
+        out += word;
+        if (end < head.size())
+            out.push_back(head[end]);
+        at = end + 1;
+    }
+    return out;
 }
 
 } // namespace quorvane::wordbase

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace quorvane::wordbase {
@@ -33,5 +35,32 @@ bool toArm(const std::string& utf8, const std::string& where, const char* what, 
 std::vector<Entry> readSource(const std::filesystem::path& dir, bool headArmenian, Errors& errors);
 
 void checkDuplicates(const std::vector<Entry>& entries, Errors& errors);
+
+// A meaning with its context in parentheses dropped and blanks trimmed.
+std::string bareMeaning(const std::string& meaning);
+
+// How English headwords are written where they are meanings: headwords are lower
+// case for the lookup, names keep their capitals (albanian -> Albanian).
+class DisplayNames {
+public:
+    // Lines "Display" or "Display<TAB>meaning,meaning" (UTF-8; the meanings limit
+    // it to those Armenian meanings of the entry); '#' starts a comment.
+    void read(const std::filesystem::path& file, Errors& errors);
+    // The spelling of `head` as the meaning of a derived Armenian headword that comes
+    // from its Armenian meaning `armMeaning` (ArmSCII-8): from the list, else
+    // capitalised when that meaning is a name (Իրան gives Iran), else `head`.
+    std::string display(const std::string& head, const std::string& armMeaning) const;
+    struct Listed {
+        std::string shown;
+        std::string where; // file:line
+        bool always;       // not limited to some meanings
+    };
+    const std::vector<Listed>& listed() const { return m_listed; }
+
+private:
+    std::unordered_map<std::string, std::string> m_always;     // headword -> display
+    std::unordered_map<std::string, std::string> m_forMeaning; // headword TAB meaning -> display
+    std::vector<Listed> m_listed;
+};
 
 } // namespace quorvane::wordbase

@@ -1,7 +1,7 @@
 // Builds the four word tables and their start-row source from the word base.
 //
-//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] --out DIR
-//                       --start-rows FILE
+//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] [--names FILE]
+//                       --out DIR --start-rows FILE
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kRowCap = 18000;
 constexpr std::size_t kMaxDerivedMeanings = 8;
+// A source that gives the word in place N of its entry counts as N times rarer (at most 4).
+constexpr long kMaxPlaceWeight = 4;
 // Armenian headwords kept at most, under the loader's cap of 18000 rows.
 constexpr std::size_t kArmenianTarget = 17500;
 
@@ -128,8 +130,8 @@ int main(int argc, char** argv) {
         args[argv[i]] = argv[i + 1];
     for (const char* need : {"--en-hy", "--hy-en", "--out", "--start-rows"})
         if (!args.count(need)) {
-            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] --out "
-                         "DIR --start-rows FILE\n";
+            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] "
+                         "[--hy-drop FILE] [--names FILE] --out DIR --start-rows FILE\n";
             return 2;
         }
 
@@ -164,13 +166,17 @@ int main(int argc, char** argv) {
         int alt;
         std::string english;
     };
+    DisplayNames display;
+    if (args.count("--names"))
+        display.read(args["--names"], g_errors);
     std::map<std::string, std::vector<Source>> derived;
     for (const auto& e : ea)
         for (std::size_t i = 0; i < e.meanings.size(); ++i) {
             // A name is a meaning with a capital; its headword is typed in lower case.
             const std::string h = ArmLowerCase(derivedHead(e.meanings[i]));
             if (!h.empty())
-                derived[h].push_back({rankOf(e.head), static_cast<int>(i), e.head});
+                derived[h].push_back(
+                    {rankOf(e.head), static_cast<int>(i), display.display(e.head, e.meanings[i])});
         }
     std::vector<Entry> ae;
     std::set<std::string> handHeads;
@@ -210,8 +216,16 @@ int main(int argc, char** argv) {
     for (auto& [head, sources] : derived) {
         if (!kept.count(head))
             continue;
-        std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) {
-            return a.rank != b.rank ? a.rank < b.rank : a.alt < b.alt;
+        // The English words it translates first lead, so that a word that is only
+        // some entry's second choice does not show that secondary sense first; an
+        // everyday word still goes before a rare one (farm before grange).
+        auto weight = [](const Source& s) {
+            return static_cast<long>(s.rank) * std::min<long>(s.alt + 1, kMaxPlaceWeight);
+        };
+        std::stable_sort(sources.begin(), sources.end(), [&](const Source& a, const Source& b) {
+            if (weight(a) != weight(b))
+                return weight(a) < weight(b);
+            return a.alt != b.alt ? a.alt < b.alt : a.rank < b.rank;
         });
         Entry e;
         e.head = head;

@@ -1,19 +1,16 @@
 #include "Export.h"
 
+#include "core/settings/PrivateFolder.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <unistd.h>
 
 namespace quorvane {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QByteArray kExportName = QByteArrayLiteral("export.txt");
 
 // A meaning box may hand over LF, CR LF, CR or Unicode line and paragraph
 // separators; each is one line break.
@@ -51,23 +48,15 @@ QString exportFilePath(const QString& folder) {
     return QDir::cleanPath(folder + QStringLiteral("/export.txt"));
 }
 
-bool writeExportFile(const QString& folder, const QString& headword, const QString& meaning) {
-    const QString path = exportFilePath(folder);
-    if (path.isEmpty() || !QFileInfo(folder).isDir())
-        return false;
-    // Not QSaveFile: it resolves a link at the path and replaces the link's target.
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return false;
-    const QByteArray bytes = exportFileContent(headword, meaning);
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
-        return false; // the temporary file removes itself
-    // rename(2) replaces the directory entry itself, whatever it is (file or link)
-    if (std::rename(QFile::encodeName(file.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        return false;
-    file.setAutoRemove(false);
-    return true;
+ExportWrite writeExportFile(const QString& folder, const QString& headword,
+                            const QString& meaning) {
+    PrivateFolder f(folder, PrivateFolder::Mode::Open);
+    if (!f.isOpen())
+        return {false, f.errorString()};
+    f.removeStaleTemporaries(kExportName);
+    if (!f.write(kExportName, exportFileContent(headword, meaning)))
+        return {false, f.errorString()};
+    return {true, {}};
 }
 
 } // namespace quorvane

@@ -20,6 +20,20 @@ std::int16_t wholeFontSize(double pointSize) {
     return static_cast<std::int16_t>(r);
 }
 
+void noteAppearance(Settings& s, const AppearanceCall& call) {
+    const auto note = [](std::int32_t& kept, std::int32_t value) {
+        if (!leavesUnchanged(value) && colourRgb(value))
+            kept = value;
+    };
+    note(s.Color_SearchBox, call.searchBoxColour);
+    note(s.Color_WordList, call.wordListColour);
+    note(s.Color_Meaning, call.meaningColour);
+    note(s.Font_Color, call.fontColour);
+    if (call.fontSize > 0)
+        s.Font_Size = call.fontSize;
+    s.Font_Style = static_cast<std::int16_t>(styleCode(styleFlags(call.styleCode)));
+}
+
 std::array<AppearanceCall, 2> loadAppearanceCalls(const Settings& s) {
     AppearanceCall large{kLargeWindow,    s.Color_SearchBox, s.Color_WordList,
                          s.Color_Meaning, s.Font_Color,      wholeFontSize(s.Font_Size),

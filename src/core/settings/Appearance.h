@@ -57,6 +57,10 @@ struct AppearanceCall {
     friend bool operator==(const AppearanceCall&, const AppearanceCall&) = default;
 };
 
+// Notes in `s` what a call to the large window leaves on show: each colour it applies
+// (not 0, and a colour at all), a size above 0, and the style as its code 0 to 3.
+void noteAppearance(Settings& s, const AppearanceCall& call);
+
 // What the settings load applies: all six values to the large window, then the
 // same to the compact window with 0 as word list colour.
 std::array<AppearanceCall, 2> loadAppearanceCalls(const Settings& s);

@@ -1,24 +1,39 @@
 #pragma once
-// The eleven settings keys in file order, with their kinds, defaults and ranges:
-// the one table the file writer, the loader and the settings dialog read.
+// The eleven settings keys in file order, with their kinds, defaults and ranges: the
+// one table the file writer, the loader, the settings dialog and the sounds read.
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace quorvane {
 
+inline constexpr double kInt32Min = -2147483648.0;
+inline constexpr double kInt32Max = 2147483647.0;
+inline constexpr double kInt16Min = -32768.0;
+inline constexpr double kInt16Max = 32767.0;
+
+// The one table of keys, in file order: name, kind, the type it is held in, default,
+// the range the loader accepts (after rounding; a value outside fails the load), the
+// range the settings dialog offers (check box states, colour slider positions, size
+// slider positions, style box items), and for a sound switch its wave file. The enum,
+// the struct, the key list and the value accessors below are all made from it.
+#define QUORVANE_SETTING_KEYS(X)                                                                   \
+    X(Sound_WordImported, Sound, bool, 1, 0, 1, 0, 1, "Tab.wav")                                   \
+    X(Sound_Button, Sound, bool, 1, 0, 1, 0, 1, "Start.wav")                                       \
+    X(Sound_Tabs, Sound, bool, 1, 0, 1, 0, 1, "Tab.wav")                                           \
+    X(Sound_SmallSizeDic, Sound, bool, 1, 0, 1, 0, 1, "Min.wav")                                   \
+    X(Sound_LargeSizeDic, Sound, bool, 1, 0, 1, 0, 1, "Max.wav")                                   \
+    X(Color_SearchBox, Colour, std::int32_t, 16777215, kInt32Min, kInt32Max, 0, 4790, "")          \
+    X(Color_WordList, Colour, std::int32_t, 16777215, kInt32Min, kInt32Max, 0, 4790, "")           \
+    X(Color_Meaning, Colour, std::int32_t, 61183, kInt32Min, kInt32Max, 0, 4790, "")               \
+    X(Font_Color, Colour, std::int32_t, 657930, kInt32Min, kInt32Max, 0, 4790, "")                 \
+    X(Font_Size, Size, double, 10, kInt16Min, kInt16Max, 8, 16, "")                                \
+    X(Font_Style, Style, std::int16_t, 0, kInt16Min, kInt16Max, 0, 3, "")
+
 enum class SettingId : int {
-    Sound_WordImported,
-    Sound_Button,
-    Sound_Tabs,
-    Sound_SmallSizeDic,
-    Sound_LargeSizeDic,
-    Color_SearchBox,
-    Color_WordList,
-    Color_Meaning,
-    Font_Color,
-    Font_Size,
-    Font_Style,
+#define QUORVANE_KEY_ID(name, ...) name,
+    QUORVANE_SETTING_KEYS(QUORVANE_KEY_ID)
+#undef QUORVANE_KEY_ID
 };
 
 enum class SettingKind {
@@ -33,52 +48,39 @@ struct SettingKey {
     std::string_view name; // key in the file, also the flag's name
     SettingKind kind;
     double defaultValue;
-    // What the loader accepts (after rounding); a value outside fails the load.
     double loadMin, loadMax;
-    // What the settings dialog offers: check box states, colour slider positions,
-    // size slider positions, style box items.
     int dialogMin, dialogMax;
+    std::string_view soundFile; // under Sound/ beside the program; sound switches only
 };
 
-inline constexpr double kInt32Min = -2147483648.0;
-inline constexpr double kInt32Max = 2147483647.0;
-inline constexpr double kInt16Min = -32768.0;
-inline constexpr double kInt16Max = 32767.0;
-
-inline constexpr std::array<SettingKey, 11> kSettingKeys = {{
-    {SettingId::Sound_WordImported, "Sound_WordImported", SettingKind::Sound, 1, 0, 1, 0, 1},
-    {SettingId::Sound_Button, "Sound_Button", SettingKind::Sound, 1, 0, 1, 0, 1},
-    {SettingId::Sound_Tabs, "Sound_Tabs", SettingKind::Sound, 1, 0, 1, 0, 1},
-    {SettingId::Sound_SmallSizeDic, "Sound_SmallSizeDic", SettingKind::Sound, 1, 0, 1, 0, 1},
-    {SettingId::Sound_LargeSizeDic, "Sound_LargeSizeDic", SettingKind::Sound, 1, 0, 1, 0, 1},
-    {SettingId::Color_SearchBox, "Color_SearchBox", SettingKind::Colour, 16777215, kInt32Min,
-     kInt32Max, 0, 4790},
-    {SettingId::Color_WordList, "Color_WordList", SettingKind::Colour, 16777215, kInt32Min,
-     kInt32Max, 0, 4790},
-    {SettingId::Color_Meaning, "Color_Meaning", SettingKind::Colour, 61183, kInt32Min, kInt32Max, 0,
-     4790},
-    {SettingId::Font_Color, "Font_Color", SettingKind::Colour, 657930, kInt32Min, kInt32Max, 0,
-     4790},
-    {SettingId::Font_Size, "Font_Size", SettingKind::Size, 10, kInt16Min, kInt16Max, 8, 16},
-    {SettingId::Font_Style, "Font_Style", SettingKind::Style, 0, kInt16Min, kInt16Max, 0, 3},
-}};
+inline constexpr std::array kSettingKeys = {
+#define QUORVANE_KEY_ROW(name, kind, type, def, loadMin, loadMax, dialogMin, dialogMax, file)      \
+    SettingKey{SettingId::name, #name,     SettingKind::kind, def, loadMin,                        \
+               loadMax,         dialogMin, dialogMax,         file},
+    QUORVANE_SETTING_KEYS(QUORVANE_KEY_ROW)
+#undef QUORVANE_KEY_ROW
+};
 
 constexpr const SettingKey& settingKey(SettingId id) { return kSettingKeys[static_cast<int>(id)]; }
 
+// The five sound switches in table order: event sound n (1 to 5) and the settings
+// dialog's check box n - 1 belong to the n-th.
+inline constexpr std::array<SettingId, 5> kSoundKeys = [] {
+    std::array<SettingId, 5> ids{};
+    std::size_t n = 0;
+    for (const SettingKey& k : kSettingKeys)
+        if (k.kind == SettingKind::Sound)
+            ids[n++] = k.id;
+    return ids;
+}();
+
 // The five sound switches and the six appearance values. Sound flags are off and
-// appearance values 0 ("leave unchanged") until something sets them.
+// appearance values 0 ("leave unchanged") until something sets them. Font_Size is
+// whole after a load; the size a text box reports may be 9.75.
 struct Settings {
-    bool Sound_WordImported = false;
-    bool Sound_Button = false;
-    bool Sound_Tabs = false;
-    bool Sound_SmallSizeDic = false;
-    bool Sound_LargeSizeDic = false;
-    std::int32_t Color_SearchBox = 0;
-    std::int32_t Color_WordList = 0;
-    std::int32_t Color_Meaning = 0;
-    std::int32_t Font_Color = 0;
-    double Font_Size = 0; // whole after a load; the size a text box reports may be 9.75
-    std::int16_t Font_Style = 0;
+#define QUORVANE_KEY_FIELD(name, kind, type, ...) type name = 0;
+    QUORVANE_SETTING_KEYS(QUORVANE_KEY_FIELD)
+#undef QUORVANE_KEY_FIELD
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -1,63 +1,52 @@
 #include "XMLSubs.h"
 
 #include "Appearance.h"
+#include "PrivateFolder.h"
 #include "SettingsValues.h"
 #include "XMLLib.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <sys/stat.h>
 
 namespace quorvane {
 
 namespace {
 
+const QByteArray kName = QByteArrayLiteral("talvex_setting.xml");
+const QByteArray kDamagedName = QByteArrayLiteral("talvex_setting.xml.damaged");
 const QString kFileName = QStringLiteral("/talvex_setting.xml");
 const QString kErrorTitle = QStringLiteral("Error");
 
-// The folder's text, without creating anything; empty when there is no home folder.
-QString folderText() {
-    const QString xdg = QFile::decodeName(qgetenv("XDG_CACHE_HOME"));
+// $<variable>/quorvane/, or ~/<fallback>/quorvane/ when the variable is unset, empty or
+// relative (the XDG rule); empty when there is no home folder either.
+QString userFolderText(const char* variable, const char* fallback) {
+    const QString xdg = QFile::decodeName(qgetenv(variable));
     QString base;
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) { // a relative one is to be ignored
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) {
         base = xdg;
     } else {
         const QString home = QFile::decodeName(qgetenv("HOME"));
         if (home.isEmpty() || !QDir::isAbsolutePath(home))
             return {};
-        base = home + QStringLiteral("/.cache");
+        base = home + QLatin1Char('/') + QLatin1String(fallback);
     }
     while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + QStringLiteral("/quorvane/");
 }
 
-// Creates every missing folder of `path` with mode 0700, so the settings are never
-// readable by other users, even for a moment.
-bool makeUserFolder(const QString& path) {
-    const QByteArray p = QFile::encodeName(path);
-    for (qsizetype i = 1; i <= p.size(); ++i) {
-        if (i < p.size() && p[i] != '/')
-            continue;
-        const QByteArray prefix = p.left(i);
-        if (::mkdir(prefix.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat st {};
-    return ::stat(p.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+QString configFolderText() { return userFolderText("XDG_CONFIG_HOME", ".config"); }
 
-// The path to name in a message when the folder itself is not available.
-QString pathForMessage() { return folderText() + kFileName; }
+// The path to name in a message, also when the folder is not available.
+QString pathForMessage() { return configFolderText() + kFileName; }
 
 QString accessErrorText(const QString& path) { return QStringLiteral("Can not access to ") + path; }
+
+void tell(SettingsUi& ui) { ui.showWriteError(accessErrorText(pathForMessage()), kErrorTitle); }
 
 std::string valueText(const SettingKey& key, const Settings& s) {
     const double v = settingValue(s, key.id);
@@ -81,59 +70,50 @@ std::string valueText(const SettingKey& key, const Settings& s) {
     return "0";
 }
 
-// Writes `text` as the whole file at `path`, replacing the old file in one step. A link
-// planted at the path is replaced, never written through.
-bool writeSettingsFile(const QString& path, const std::string& text) {
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-bool writeOrTell(const std::string& text, SettingsUi& ui) {
-    QString path;
-    try {
-        path = SettingsPath();
-    } catch (const std::exception&) {
-        ui.showWriteError(accessErrorText(pathForMessage()), kErrorTitle);
-        return false;
-    }
-    if (writeSettingsFile(path, text))
+bool writeOrTell(PrivateFolder& folder, const std::string& text, SettingsUi& ui) {
+    if (folder.write(kName, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
         return true;
-    ui.showWriteError(accessErrorText(path), kErrorTitle);
+    tell(ui);
     return false;
 }
 
-// One pass of the load: steps from building the path to the last value.
-void loadOnce(Settings& s, SettingsUi& ui) {
-    const QString path = SettingsPath();
-    if (!QFileInfo::exists(path))
-        WriteDefaultSettings(ui);
+// Reads the file of the folder into `s`; throws on any failure.
+void loadFrom(PrivateFolder& folder, Settings& s) {
+    const std::optional<QByteArray> bytes = folder.read(kName, XMLLib::kMaxFileSize);
+    if (!bytes)
+        throw XmlError(kXmlFileAccess,
+                       "Path/File access error: " + folder.errorString().toStdString());
     XMLLib& reader = settingsReader();
     reader.XMLReset();
-    reader.XMLLoadFormFile(path);
+    reader.setXMLData(std::string(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     ReadSettings(reader, s);
+}
+
+// A settings file of an earlier version, in the cache folder, is carried over once: the
+// same bytes, then the old file removed.
+void carryOverOldFile(PrivateFolder& folder) {
+    if (folder.entry(kName) != PrivateFolder::Entry::None)
+        return;
+    PrivateFolder old(CacheFolder(), PrivateFolder::Mode::Open);
+    old.removeStaleTemporaries(kName); // what an interrupted save of an earlier version left
+    const std::optional<QByteArray> bytes = old.read(kName, XMLLib::kMaxFileSize);
+    if (bytes && folder.write(kName, *bytes))
+        old.remove(kName);
 }
 
 } // namespace
 
 QString SettingsFolder() {
-    const QString folder = folderText();
-    if (folder.isEmpty())
-        throw std::runtime_error("No home folder for the settings");
-    if (!makeUserFolder(folder))
-        throw std::runtime_error("Cannot create the settings folder " + folder.toStdString());
-    return folder;
+    const PrivateFolder folder(configFolderText(), PrivateFolder::Mode::Create);
+    if (!folder.isOpen())
+        throw std::runtime_error("The settings folder " + folder.path().toStdString() +
+                                 " cannot be used: " + folder.errorString().toStdString());
+    return folder.path();
 }
 
 QString SettingsPath() { return SettingsFolder() + kFileName; }
+
+QString CacheFolder() { return userFolderText("XDG_CACHE_HOME", ".cache"); }
 
 std::string settingsFileText(const Settings& s) {
     std::string text = "<Setting>\r\n    <Set>\r\n";
@@ -148,12 +128,15 @@ std::string settingsFileText(const Settings& s) {
     return text;
 }
 
-bool WriteDefaultSettings(SettingsUi& ui) {
-    return writeOrTell(settingsFileText(defaultSettings()), ui);
-}
+bool WriteDefaultSettings(SettingsUi& ui) { return SaveSettings(defaultSettings(), ui); }
 
 bool SaveSettings(const Settings& s, SettingsUi& ui) {
-    return writeOrTell(settingsFileText(s), ui);
+    PrivateFolder folder(configFolderText(), PrivateFolder::Mode::Create);
+    if (!folder.isOpen()) {
+        tell(ui);
+        return false;
+    }
+    return writeOrTell(folder, settingsFileText(s), ui);
 }
 
 XMLLib& settingsReader() {
@@ -185,17 +168,35 @@ void ReadSettings(const XMLLib& reader, Settings& s) {
 }
 
 bool LoadSettings(Settings& s, SettingsUi& ui) {
-    // The repeated load after writing the defaults runs once at most: when the defaults
-    // cannot be written or read back, the run goes on with what is in place.
-    for (int attempt = 1;; ++attempt) {
+    PrivateFolder folder(configFolderText(), PrivateFolder::Mode::Create);
+    if (!folder.isOpen()) { // missing and not makeable, or not the user's alone
+        tell(ui);
+        s = defaultSettings();
+        return false;
+    }
+    folder.removeStaleTemporaries(kName);
+    carryOverOldFile(folder);
+    const std::string defaults = settingsFileText(defaultSettings());
+    // The load after writing the defaults runs once at most: when the defaults cannot be
+    // written or read back, the run goes on with them all the same.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        if (folder.entry(kName) == PrivateFolder::Entry::None && !writeOrTell(folder, defaults, ui))
+            break;
         try {
-            loadOnce(s, ui);
+            loadFrom(folder, s);
             return true;
         } catch (const std::exception&) {
-            if (attempt == 2 || !WriteDefaultSettings(ui))
-                return false;
+            // the defaults replace a damaged file, which is first kept beside them
+            const PrivateFolder::Entry e = folder.entry(kName);
+            if (attempt == 1 &&
+                (e == PrivateFolder::Entry::File || e == PrivateFolder::Entry::Link))
+                folder.rename(kName, kDamagedName);
+            if (attempt == 2 || !writeOrTell(folder, defaults, ui))
+                break;
         }
     }
+    s = defaultSettings();
+    return false;
 }
 
 } // namespace quorvane

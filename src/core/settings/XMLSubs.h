@@ -29,12 +29,17 @@ struct SettingsValueError : std::runtime_error {
     int number;
 };
 
-// The per-user folder $XDG_CACHE_HOME/quorvane/ (~/.cache/quorvane/ by default), its
+// The per-user folder $XDG_CONFIG_HOME/quorvane/ (~/.config/quorvane/ by default), its
 // text ending with "/". Created with mode 0700 when missing; throws std::runtime_error
-// when there is no home folder or it cannot be created.
+// when there is no home folder, it cannot be created, or it is refused (owned by another
+// user, or group or others can write to it).
 QString SettingsFolder();
 // SettingsFolder() + "/talvex_setting.xml".
 QString SettingsPath();
+// The per-user folder for disposable files, $XDG_CACHE_HOME/quorvane/ (~/.cache/quorvane/
+// by default), ending with "/"; empty when there is no home folder. Nothing is created.
+// Earlier versions kept the settings file here.
+QString CacheFolder();
 
 // The 15 lines of the file for `s`, each ending with CR LF.
 std::string settingsFileText(const Settings& s);
@@ -42,8 +47,8 @@ std::string settingsFileText(const Settings& s);
 // Writes the default file; on failure shows the message box and returns false.
 bool WriteDefaultSettings(SettingsUi& ui);
 // Writes `s` (flags, and the appearance as the large window shows it); on failure
-// shows the message box and returns false. The old file stays whole until the new
-// one has been written.
+// shows the message box and returns false. Every write, the sync and the close are
+// checked; the old file stays whole until the new one has been written in full.
 bool SaveSettings(const Settings& s, SettingsUi& ui);
 
 // Reads the sound flags and the six appearance values from a loaded reader (the second
@@ -54,10 +59,13 @@ void ReadSettings(const XMLLib& reader, Settings& s);
 // The reader every load of the run shares.
 XMLLib& settingsReader();
 
-// Start-up load: writes the defaults when the file is missing, reads it into `s`, and on
-// any failure writes the defaults and tries once more. Returns true when the appearance
-// was read and is to be applied (see loadAppearanceCalls); false when both tries failed,
-// in which case `s` keeps whatever flags were stored and its appearance values as they were.
+// Start-up load. First removes temporaries an interrupted save left behind and carries
+// over a settings file from the cache folder of earlier versions. Then writes the
+// defaults when the file is missing and reads it into `s`. A file that cannot be loaded
+// is kept as talvex_setting.xml.damaged, the defaults are written in its place and read
+// once more. Returns true when `s` was read from the file; false when the run goes on
+// with the defaults (the folder refused, or the defaults could not be written or read
+// back), after the message box. Either way `s` then holds what is to be applied.
 bool LoadSettings(Settings& s, SettingsUi& ui);
 
 } // namespace quorvane

@@ -1,6 +1,8 @@
 #include "Application.h"
 
+#include "DesktopLookUp.h"
 #include "core/data/LoadAllTables.h"
+#include "core/settings/PrivateFolder.h"
 #include "frmBigSize.h"
 #include "frmLauncher.h"
 #include "frmSplash.h"
@@ -55,12 +57,11 @@ void Application::createWindows() {
 }
 
 void Application::loadSettings() {
-    Settings& s = runSettings();
-    if (LoadSettings(s, *this))
-        m_loadedAppearance = loadAppearanceCalls(s);
+    LoadSettings(m_settings, *this); // from the file, or the defaults after a message box
+    m_loadedAppearance = loadAppearanceCalls(m_settings);
 }
 
-void Application::saveSettings() { SaveSettings(currentSettings(), *this); }
+void Application::saveSettings() { SaveSettings(m_settings, *this); }
 
 void Application::showWriteError(const QString& text, const QString& title) {
     services().boxes->critical(nullptr, title, text);
@@ -79,6 +80,9 @@ void Application::loadTables() {
     services().process->pause(1000);
     m_big->show();
     m_splash->hide();
+    // only now, and without waiting: the bus costs the start nothing
+    m_desktopLookUp = std::make_unique<DesktopLookUp>(*this);
+    m_desktopLookUp->registerOnBus();
 }
 
 void Application::changeWindow(DictionaryWindow& from, bool full) {
@@ -99,7 +103,7 @@ void Application::stopCaptures() {
     for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
                                 static_cast<DictionaryWindow*>(m_mini.get())})
         if (w)
-            w->capture().switchOff(CaptureOff::Export);
+            w->switchCaptureOff(CaptureOff::Export);
 }
 
 QList<ExportEntry> Application::visibleEntries() {
@@ -117,11 +121,10 @@ QList<ExportEntry> Application::visibleEntries() {
 }
 
 QString Application::exportFolder() {
-    try {
-        return SettingsFolder();
-    } catch (const std::exception&) {
-        return {}; // no folder: the export ends quietly
-    }
+    const QString folder = CacheFolder();
+    // made 0700 when missing; the write checks it again and names what is wrong
+    const PrivateFolder made(folder, PrivateFolder::Mode::Create);
+    return folder;
 }
 void Application::openSettings(DictionaryWindow& from) {
     frmSetting dialog(*this, &from);
@@ -129,26 +132,19 @@ void Application::openSettings(DictionaryWindow& from) {
 }
 
 void Application::applyAppearance(const AppearanceCall& call) {
+    if (call.window == kLargeWindow) // every apply goes to both windows: one notes it
+        noteAppearance(m_settings, call);
     DictionaryWindow* w =
         call.window == kLargeWindow ? static_cast<DictionaryWindow*>(m_big.get()) : m_mini.get();
     if (w)
         ApplyAppearance(*w, call);
 }
 
-Settings Application::currentSettings() {
-    Settings s = runSettings();
-    if (m_big)
-        readAppearance(*m_big, s);
-    return s;
-}
+Settings Application::currentSettings() { return m_settings; }
 
 void Application::setSoundFlags(const Settings& s) {
-    Settings& run = runSettings();
-    run.Sound_WordImported = s.Sound_WordImported;
-    run.Sound_Button = s.Sound_Button;
-    run.Sound_Tabs = s.Sound_Tabs;
-    run.Sound_SmallSizeDic = s.Sound_SmallSizeDic;
-    run.Sound_LargeSizeDic = s.Sound_LargeSizeDic;
+    for (const SettingId id : kSoundKeys)
+        setSettingValue(m_settings, id, settingValue(s, id));
 }
 void Application::openAbout(DictionaryWindow& from) {
     frmAbout dialog(&from);
@@ -160,7 +156,9 @@ void Application::showCaptureNotice(DictionaryWindow& from) {
     dialog.exec();
 }
 
-void Application::playSound(int number) { PlayEventSound(static_cast<unsigned char>(number)); }
+void Application::playSound(int number) {
+    PlayEventSound(m_settings, static_cast<unsigned char>(number));
+}
 
 void Application::windowClosed(DictionaryWindow& window) {
     if (m_closing)

@@ -20,6 +20,7 @@ class frmLauncher;
 class frmSplash;
 class frmBigSize;
 class frmMiniSize;
+class DesktopLookUp;
 struct StartRowTable;
 
 class Application : public QObject,
@@ -36,6 +37,9 @@ public:
     void start();
 
     Dictionary& dictionary() { return m_dictionary; }
+    // The run's settings: read at start-up, changed by the settings dialog, saved at
+    // the end; the sounds and the appearance take them from here.
+    Settings& settings() { return m_settings; }
     frmLauncher* launcher() const { return m_launcher.get(); }
     frmSplash* splash() const { return m_splash.get(); }
     frmBigSize* bigSize() const { return m_big.get(); }
@@ -61,7 +65,7 @@ public:
     QList<ExportEntry> visibleEntries() override;
     QString exportFolder() override;
 
-    // SettingsHost
+    // SettingsHost: the dialog edits the run's settings
     void applyAppearance(const AppearanceCall& call) override;
     Settings currentSettings() override;
     void setSoundFlags(const Settings& s) override;
@@ -72,7 +76,7 @@ public:
     // Reads the settings file into the run's settings; the windows take its
     // appearance when they are built.
     void loadSettings();
-    // Writes the run's switches and the large window's appearance.
+    // Writes the run's settings.
     void saveSettings();
 
 signals:
@@ -86,12 +90,14 @@ private:
 
     // Declared first, so it outlives every window and list model that reads it.
     Dictionary m_dictionary;
+    Settings m_settings; // every switch off until the settings are loaded
     std::unique_ptr<frmLauncher> m_launcher;
     std::unique_ptr<frmSplash> m_splash;
     std::unique_ptr<frmBigSize> m_big;
     std::unique_ptr<frmMiniSize> m_mini;
     bool m_closing = false;
     std::optional<std::array<AppearanceCall, 2>> m_loadedAppearance;
+    std::unique_ptr<DesktopLookUp> m_desktopLookUp; // on the session bus once the window shows
 };
 
 } // namespace quorvane

@@ -3,14 +3,14 @@
 #include "ExportHost.h"
 #include "core/auxiliary/Export.h"
 #include "core/design/Twips.h"
+#include "platform/Opener.h"
 #include "platform/Services.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/kit/DesignBuilder.h"
+#include "windows/kit/ScreenCentre.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -21,12 +21,6 @@ namespace {
 // Small title bar with a close box only; a tool window has no taskbar button.
 constexpr Qt::WindowFlags kToolWindow =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-void centreOnScreen(QWidget* w, QWidget* parent) {
-    const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (s)
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 
 // The design's row is one line of the old dialog font, lower than a Qt option
 // button with its indicator: grow it about its middle so no letter is cut.
@@ -100,11 +94,29 @@ void frmExport::Cmd_Export_Click() {
             continue;
         }
         const QString folder = m_host.exportFolder();
-        if (!writeExportFile(folder, e.headword, e.meaning) ||
-            !services().urls->openFile(exportFilePath(folder)))
-            break; // quietly: the dialog closes all the same
+        const QString path =
+            folder.isEmpty() ? QStringLiteral("export.txt") : exportFilePath(folder);
+        const ExportWrite written = writeExportFile(folder, e.headword, e.meaning);
+        if (!written) {
+            services().boxes->critical(this, QStringLiteral("Error"),
+                                       QStringLiteral("Can not access to ") + path +
+                                           QStringLiteral("\n") + written.reason);
+            break;
+        }
+        if (!services().urls->openFile(path)) {
+            services().boxes->critical(this, QStringLiteral("Error"), notOpenedText(path));
+            break;
+        }
     }
     accept();
+}
+
+QString frmExport::notOpenedText(const QString& path) {
+    QString text = QStringLiteral("The word was written to ") + path +
+                   QStringLiteral(", but no program could open it.");
+    if (!OpenerInstalled())
+        text += QStringLiteral("\nxdg-open was not found: it comes with the package xdg-utils.");
+    return text;
 }
 
 } // namespace quorvane

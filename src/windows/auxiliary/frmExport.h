@@ -21,9 +21,13 @@ public:
     QRadioButton* Option1[2];
     QPushButton* Cmd_Export;
 
-    // Captures off, then every visible window's entry exported the chosen way;
-    // a failure ends the export quietly. The dialog closes either way.
+    // Captures off, then every visible window's entry exported the chosen way. A file
+    // that cannot be written or opened ends the export with a message box naming the
+    // file and the reason. The dialog closes either way.
     void Cmd_Export_Click();
+
+    // The message when the file was written but no program opened it.
+    static QString notOpenedText(const QString& path);
 
 private:
     ExportHost& m_host;

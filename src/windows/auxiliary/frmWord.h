@@ -1,6 +1,6 @@
 #pragma once
 // The notice shown each time clipboard capture is switched on.
-#include <QDialog>
+#include "windows/kit/FormDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ namespace quorvane {
 
 class PictureImage;
 
-class frmWord : public QDialog {
+class frmWord : public FormDialog {
     Q_OBJECT
 public:
     explicit frmWord(QWidget* parent = nullptr);

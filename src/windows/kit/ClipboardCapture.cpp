@@ -1,100 +1,72 @@
 #include "ClipboardCapture.h"
 
-#include "DictionaryWindow.h"
-#include "WindowHost.h"
 #include "platform/Services.h"
-#include "windows/controls/PictureButton.h"
 
-#include <QAction>
-#include <QLineEdit>
+#include <QTimer>
 
 namespace quorvane {
 
-namespace {
-
-constexpr int kImportSound = 1;
-
-struct OffSteps {
-    bool onlyIfOn;
-    bool showButton;
-    bool sound;
-    bool clearClipboard;
-};
-
-OffSteps stepsOf(CaptureOff path, const WindowDesign& design) {
+CaptureOffSteps captureOffSteps(CaptureOff path, bool leavingShowsButton) {
     switch (path) {
     case CaptureOff::MenuItem: return {false, true, true, true};
     case CaptureOff::Indicator: return {false, true, true, false};
     case CaptureOff::DirectionTab: return {true, true, false, false};
-    case CaptureOff::LeavingWindow: return {true, design.leavingShowsImportButton, false, false};
+    case CaptureOff::LeavingWindow: return {true, leavingShowsButton, false, false};
     case CaptureOff::Export: return {true, false, false, false};
     }
     return {true, false, false, false};
 }
 
-} // namespace
-
-ClipboardCapture::ClipboardCapture(DictionaryWindow& window) : QObject(&window), m_window(window) {
-    Timer1.setInterval(kSafetyTickMs);
-    connect(&Timer1, &QTimer::timeout, this, &ClipboardCapture::poll);
-    pendingPoll.setSingleShot(true);
-    pendingPoll.setInterval(0);
-    connect(&pendingPoll, &QTimer::timeout, this, [this] {
-        if (isOn())
-            poll();
-    });
-    if (Clipboard* c = services().clipboard)
-        connect(c, &Clipboard::changed, this, [this] {
-            if (isOn() && !pendingPoll.isActive())
-                pendingPoll.start();
+ClipboardCapture::ClipboardCapture(QObject* parent)
+    : QObject(parent), m_clipboard(services().clipboard) {
+    if (m_clipboard)
+        connect(m_clipboard, &Clipboard::textRead, this, [this](const QString& text) {
+            if (m_on)
+                take(text);
         });
 }
 
-void ClipboardCapture::switchOn(bool fromMenu) {
-    const DictionaryControls& c = m_window.controls();
-    if (fromMenu) // the toolbar's command has played it already
-        m_window.host().playSound(kImportSound);
-    // text copied before capture started is not taken
-    services().clipboard->clear();
-    Timer1.start();
-    if (QAction* item = c.menuItem("mnuDic", 4))
-        item->setChecked(true);
-    c.Cmd_Toolbar[2]->hide(); // uncovers the red capture image
-    m_window.host().showCaptureNotice(m_window);
+ClipboardCapture::~ClipboardCapture() {
+    if (m_on && m_clipboard)
+        m_clipboard->watch(false);
 }
 
-void ClipboardCapture::switchOff(CaptureOff path) {
-    const OffSteps s = stepsOf(path, m_window.design());
-    if (s.onlyIfOn && !isOn())
+void ClipboardCapture::switchOn() {
+    if (!m_clipboard)
         return;
-    const DictionaryControls& c = m_window.controls();
-    if (s.showButton)
-        c.Cmd_Toolbar[2]->show();
-    Timer1.stop();
-    if (QAction* item = c.menuItem("mnuDic", 4))
-        item->setChecked(false);
-    if (s.sound)
-        m_window.host().playSound(kImportSound);
-    if (s.clearClipboard)
-        services().clipboard->clear();
+    m_clipboard->clear();
+    if (!m_on) {
+        m_on = true;
+        m_clipboard->watch(true);
+    }
+    // The clipboard is empty now: a box holding an earlier import is emptied,
+    // once switching on is over, unless a newer text came first.
+    m_clearedUntaken = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_on && m_clearedUntaken)
+            take(QString());
+    });
 }
 
-void ClipboardCapture::poll() {
-    const QString text = services().clipboard->text();
-    const DictionaryControls& c = m_window.controls();
-    // one direction is current, so at most one import per poll
-    if (text != LastClipText && m_window.englishToArmenian())
-        import(c.Txt_Words, text);
-    if (text != LastClipText && !m_window.englishToArmenian())
-        import(c.Txt_Words_Arm, text);
+void ClipboardCapture::switchOff() {
+    if (m_on) {
+        m_on = false;
+        if (m_clipboard)
+            m_clipboard->watch(false);
+    }
 }
 
-void ClipboardCapture::import(QLineEdit* box, const QString& text) {
-    box->setText(text);
-    LastClipText = services().clipboard->text();
-    if (m_window.design().importRestoresWindow && m_window.isMinimized())
-        m_window.showNormal();
-    m_window.host().playSound(kImportSound);
+void ClipboardCapture::clearClipboard() {
+    if (m_clipboard)
+        m_clipboard->clear();
+}
+
+void ClipboardCapture::take(const QString& text) {
+    m_clearedUntaken = false;
+    if (text == LastClipText)
+        return;
+    LastClipText = text;
+    emit captured(text);
 }
 
 } // namespace quorvane

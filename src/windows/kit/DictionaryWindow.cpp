@@ -14,6 +14,7 @@
 #include "windows/controls/QuietScrollBar.h"
 #include "windows/controls/WordListView.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,6 +27,8 @@
 namespace quorvane {
 
 namespace {
+
+constexpr int kImportSound = 1; // event sound 1: a word imported, capture switched
 
 // The controls a direction change shows, hides or focuses.
 enum class Ctl { Words, WordsArm, Means, MeansArm, ListEnglish, ListArm, Tab0, Tab1, KeyButton };
@@ -119,9 +122,10 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
     connect(m_controls.Txt_Words_Arm, &QLineEdit::textChanged, this,
             &DictionaryWindow::Txt_Words_Arm_Change);
 
-    m_capture = new ClipboardCapture(*this);
+    m_capture = new ClipboardCapture(this);
+    connect(m_capture, &ClipboardCapture::captured, this, &DictionaryWindow::importText);
     connect(m_controls.captureImage, &PictureImage::MouseDown, this,
-            [this] { m_capture->switchOff(CaptureOff::Indicator); });
+            [this] { switchCaptureOff(CaptureOff::Indicator); });
     // Menu shortcuts (Ctrl+E) reach the menu also while a text box has the focus:
     // under X11 a line edit would take Ctrl+E as "end of line".
     for (QWidget* box :
@@ -129,7 +133,9 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
                                          m_controls.Txt_Means, m_controls.Txt_Means_Arm})
         box->installEventFilter(this);
 
-    // load step
+    // load step; the design's tabs say which direction the window starts in
+    m_direction = m_controls.Cmd_Tab[0]->isHidden() ? Direction::EnglishToArmenian
+                                                    : Direction::ArmenianToEnglish;
     m_keyboard->KeyboardShown = false;
     setWindowTitle(QString::fromUtf8(design.caption));
 }
@@ -174,13 +180,8 @@ void DictionaryWindow::setLookupTargets(const LookupTarget& english, const Looku
     m_targets[1] = armenian;
 }
 
-bool DictionaryWindow::englishToArmenian() const { return m_controls.Cmd_Tab[0]->isHidden(); }
-
-Direction DictionaryWindow::direction() const {
-    return englishToArmenian() ? Direction::EnglishToArmenian : Direction::ArmenianToEnglish;
-}
-
 void DictionaryWindow::setDirection(Direction dir) {
+    m_direction = dir;
     const std::span<const DirectionStep> steps = dir == Direction::EnglishToArmenian
                                                      ? std::span<const DirectionStep>(kToEnglish)
                                                      : std::span<const DirectionStep>(kToArmenian);
@@ -217,9 +218,9 @@ void DictionaryWindow::Cmd_Tab_Click(int index) {
         setDirection(Direction::EnglishToArmenian);
     if (index == 1)
         setDirection(Direction::ArmenianToEnglish);
-    m_controls.Cmd_TabSelected[0]->setVisible(m_controls.Cmd_Tab[0]->isHidden());
-    m_controls.Cmd_TabSelected[1]->setVisible(!m_controls.Cmd_Tab[0]->isHidden());
-    m_capture->switchOff(CaptureOff::DirectionTab); // capture belongs to one direction
+    m_controls.Cmd_TabSelected[0]->setVisible(englishToArmenian());
+    m_controls.Cmd_TabSelected[1]->setVisible(!englishToArmenian());
+    switchCaptureOff(CaptureOff::DirectionTab); // capture belongs to one direction
 }
 
 void DictionaryWindow::Cmd_Toolbar_Click(int index) {
@@ -236,7 +237,7 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
     case Command::ChangeWindow:
         if (m_keyboard->KeyboardShown)
             m_keyboard->start(); // folds while the window is hidden
-        m_capture->switchOff(CaptureOff::LeavingWindow);
+        switchCaptureOff(CaptureOff::LeavingWindow);
         m_host.changeWindow(*this, true);
         break;
     case Command::SmallDictionary: m_host.changeWindow(*this, false); break;
@@ -248,15 +249,49 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
     case Command::HomePage: OpenWebPage(1); break;
     case Command::DonatePage: OpenWebPage(3); break;
     case Command::Exit: close(); break;
-    case Command::CaptureOn: m_capture->switchOn(false); break;
+    case Command::CaptureOn: switchCaptureOn(false); break;
     case Command::CaptureToggle:
         if (m_controls.menuItem("mnuDic", 4)->isChecked())
-            m_capture->switchOff(CaptureOff::MenuItem);
+            switchCaptureOff(CaptureOff::MenuItem);
         else
-            m_capture->switchOn(true);
+            switchCaptureOn(true);
         break;
     case Command::None: break;
     }
+}
+
+void DictionaryWindow::switchCaptureOn(bool fromMenu) {
+    if (fromMenu) { // the toolbar's command has played it already
+        m_controls.Cmd_Toolbar[2]->hide();
+        m_host.playSound(kImportSound);
+    }
+    m_capture->switchOn();
+    if (QAction* item = m_controls.menuItem("mnuDic", 4))
+        item->setChecked(true);
+    m_controls.Cmd_Toolbar[2]->hide(); // uncovers the red capture image
+    m_host.showCaptureNotice(*this);
+}
+
+void DictionaryWindow::switchCaptureOff(CaptureOff path) {
+    const CaptureOffSteps s = captureOffSteps(path, m_design.leavingShowsImportButton);
+    if (s.onlyIfOn && !m_capture->isOn())
+        return;
+    if (s.showButton)
+        m_controls.Cmd_Toolbar[2]->show();
+    m_capture->switchOff();
+    if (QAction* item = m_controls.menuItem("mnuDic", 4))
+        item->setChecked(false);
+    if (s.sound)
+        m_host.playSound(kImportSound);
+    if (s.clearClipboard)
+        m_capture->clearClipboard();
+}
+
+void DictionaryWindow::importText(const QString& text) {
+    (englishToArmenian() ? m_controls.Txt_Words : m_controls.Txt_Words_Arm)->setText(text);
+    if (m_design.importRestoresWindow && isMinimized())
+        showNormal();
+    m_host.playSound(kImportSound);
 }
 
 void DictionaryWindow::Txt_Words_Change() {

@@ -15,6 +15,7 @@
 namespace quorvane {
 
 class ClipboardCapture;
+enum class CaptureOff;
 class KeyboardPanel;
 class WindowHost;
 
@@ -36,9 +37,14 @@ public:
     // the compact window's lookups move too.
     void setLookupTargets(const LookupTarget& english, const LookupTarget& armenian);
 
-    // English to Armenian exactly while Cmd_Tab(0) is hidden.
-    bool englishToArmenian() const;
-    Direction direction() const;
+    // The window's current direction; its tabs show it.
+    bool englishToArmenian() const { return m_direction == Direction::EnglishToArmenian; }
+    Direction direction() const { return m_direction; }
+
+    // Clipboard capture, switched on from the toolbar (whose command has played
+    // the sound) or from the menu item, and off by each of its ways.
+    void switchCaptureOn(bool fromMenu);
+    void switchCaptureOff(CaptureOff path);
 
     // Handlers.
     void Cmd_Tab_Click(int index);
@@ -58,6 +64,8 @@ protected:
 private:
     void buildMenu();
     void setDirection(Direction dir);
+    // A text capture took: into the search box of the current direction.
+    void importText(const QString& text);
 
     const WindowDesign& m_design;
     Dictionary& m_dictionary;
@@ -66,6 +74,7 @@ private:
     KeyboardPanel* m_keyboard = nullptr;
     ClipboardCapture* m_capture = nullptr;
     LookupTarget m_targets[2];
+    Direction m_direction = Direction::EnglishToArmenian;
     bool m_firstShow = true;
 };
 

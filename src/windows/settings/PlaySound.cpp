@@ -7,26 +7,14 @@
 
 namespace quorvane {
 
-Settings& runSettings() {
-    static Settings s; // every switch off until the settings are loaded
-    return s;
-}
-
-void PlayEventSound(unsigned char number) {
-    const Settings& s = runSettings();
-    const char* file = nullptr;
-    switch (number) {
-    case 1: file = s.Sound_WordImported ? "Tab.wav" : nullptr; break;
-    case 2: file = s.Sound_Button ? "Start.wav" : nullptr; break;
-    case 3: file = s.Sound_Tabs ? "Tab.wav" : nullptr; break;
-    case 4: file = s.Sound_SmallSizeDic ? "Min.wav" : nullptr; break;
-    case 5: file = s.Sound_LargeSizeDic ? "Max.wav" : nullptr; break;
-    default: break;
-    }
-    if (!file || !services().sounds)
+void PlayEventSound(const Settings& s, unsigned char number) {
+    if (number < 1 || number > kSoundKeys.size() || !services().sounds)
+        return;
+    const SettingKey& sw = settingKey(kSoundKeys[number - 1]);
+    if (settingValue(s, sw.id) == 0)
         return;
     services().sounds->play(QCoreApplication::applicationDirPath() + QStringLiteral("/Sound/") +
-                            QLatin1String(file));
+                            QLatin1String(sw.soundFile.data(), qsizetype(sw.soundFile.size())));
 }
 
 } // namespace quorvane

@@ -1,15 +1,13 @@
 #pragma once
 // Event sounds: 1 word imported, 2 toolbar button, 3 tab change, 4 change to
 // the compact window, 5 change to the large window. Each has its switch among
-// the settings of the run.
+// the run's settings, which the application holds.
 
 namespace quorvane {
 
 struct Settings;
 
-// The settings of this run: the sound switches, and what the load read.
-Settings& runSettings();
-
-void PlayEventSound(unsigned char number);
+// Plays sound `number` when its switch in `s` is on; other numbers are silence.
+void PlayEventSound(const Settings& s, unsigned char number);
 
 } // namespace quorvane

@@ -11,11 +11,11 @@ public:
     virtual ~SettingsHost() = default;
 
     // ApplyAppearance on the window `call.window` names: 1 the large window, any
-    // other value the compact one.
+    // other value the compact one. What a call to the large window shows becomes the
+    // run's appearance.
     virtual void applyAppearance(const AppearanceCall& call) = 0;
 
-    // The run's sound switches, with the six appearance values read back from the
-    // large window.
+    // The run's settings: the sound switches and the appearance on show.
     virtual Settings currentSettings() = 0;
 
     // The run's five sound switches become those of `s`; its other values are

@@ -1,6 +1,6 @@
 #pragma once
-// Puts the appearance settings onto a dictionary window's controls, and reads
-// them back from the large window, which holds them for the whole run.
+// Puts the appearance settings onto a dictionary window's controls, and reads back
+// what a window's controls show (for checks; the run's values are the application's).
 #include "core/settings/Appearance.h"
 
 namespace quorvane {
@@ -13,7 +13,7 @@ struct Settings;
 // frames each value goes to are those the window's design gives that role.
 void ApplyAppearance(DictionaryWindow& window, const AppearanceCall& call);
 
-// The six appearance values as the large window's controls show them.
+// The six appearance values as a window's controls show them.
 void readAppearance(const DictionaryWindow& big, Settings& s);
 
 } // namespace quorvane

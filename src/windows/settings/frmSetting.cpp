@@ -358,10 +358,8 @@ void frmSetting::Form_Load() {
     if (m_noted.styleCode >= 0 && m_noted.styleCode < Cmb_FontStyle->count())
         Cmb_FontStyle->setCurrentIndex(m_noted.styleCode);
 
-    const bool flags[5] = {now.Sound_WordImported, now.Sound_Button, now.Sound_Tabs,
-                           now.Sound_SmallSizeDic, now.Sound_LargeSizeDic};
-    for (int k = 0; k < 5; ++k)
-        Chk_Sounds[k]->setChecked(flags[k]);
+    for (std::size_t k = 0; k < kSoundKeys.size(); ++k)
+        Chk_Sounds[k]->setChecked(settingValue(now, kSoundKeys[k]) != 0);
 
     TabStrip_Click(); // the page of the selected tab, "Sounds"
 }
@@ -426,12 +424,10 @@ void frmSetting::Cmd_Form_Click(int index) {
         break;
     case 1: {
         Settings s = m_host.currentSettings();
-        bool* flags[5] = {&s.Sound_WordImported, &s.Sound_Button, &s.Sound_Tabs,
-                          &s.Sound_SmallSizeDic, &s.Sound_LargeSizeDic};
-        for (int k = 0; k < 5; ++k) {
+        for (std::size_t k = 0; k < kSoundKeys.size(); ++k) {
             const Qt::CheckState state = Chk_Sounds[k]->checkState();
             if (state != Qt::PartiallyChecked) // the grayed state leaves its flag
-                *flags[k] = state == Qt::Checked;
+                setSettingValue(s, kSoundKeys[k], state == Qt::Checked);
         }
         m_host.setSoundFlags(s);
         accept();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quorvane;
@@ -41,6 +42,7 @@ private slots:
     void folderThatCannotBeWritten_data();
     void folderThatCannotBeWritten();
     void failedWriteKeepsTheEarlierFile();
+    void staleTemporariesRemoved();
     void path();
 };
 
@@ -134,16 +136,26 @@ void TestExport::linkAtThePathIsReplacedNotFollowed() {
 
 void TestExport::folderThatCannotBeWritten_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("no folder given") << "empty";
-    QTest::newRow("folder missing") << "missing";
-    QTest::newRow("folder is a regular file") << "file";
-    QTest::newRow("path under a regular file") << "under file";
-    QTest::newRow("export.txt is a folder") << "export folder";
-    QTest::newRow("read-only folder") << "read-only";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no folder given") << "empty"
+                                     << "there is no home folder (HOME is not set)";
+    QTest::newRow("folder missing") << "missing"
+                                    << "No such file or directory";
+    QTest::newRow("folder is a regular file") << "file"
+                                              << "Not a directory";
+    QTest::newRow("path under a regular file") << "under file"
+                                               << "Not a directory";
+    QTest::newRow("export.txt is a folder") << "export folder"
+                                            << "Is a directory";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "Permission denied";
+    QTest::newRow("folder others can write to") << "0777"
+                                                << "other users can write to the folder";
 }
 
 void TestExport::folderThatCannotBeWritten() {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QString folder = dir.path();
     QStringList expected; // what the folder holds afterwards
@@ -162,9 +174,13 @@ void TestExport::folderThatCannotBeWritten() {
         if (::geteuid() == 0)
             QSKIP("root writes into a read-only folder");
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    } else if (kind == "0777") {
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
     }
 
-    QVERIFY(!writeExportFile(folder, "word", "meaning"));
+    const ExportWrite written = writeExportFile(folder, "word", "meaning");
+    QVERIFY(!written);
+    QCOMPARE(written.reason, reason);
 
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(entries(dir.path()), expected);
@@ -183,6 +199,14 @@ void TestExport::failedWriteKeepsTheEarlierFile() {
     QCOMPARE(readAll(dir.filePath("export.txt")),
              QByteArray("first\r\n---------------\r\none\r\n"));
     QCOMPARE(entries(dir.path()), QStringList{"export.txt"});
+}
+
+void TestExport::staleTemporariesRemoved() {
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("export.txt.Ab12Cd"), "left by a killed export"));
+    QVERIFY(writeFile(dir.filePath("export.txt.keep"), "not ours"));
+    QVERIFY(writeExportFile(dir.path(), "word", "meaning"));
+    QCOMPARE(entries(dir.path()), (QStringList{"export.txt", "export.txt.keep"}));
 }
 
 void TestExport::path() {

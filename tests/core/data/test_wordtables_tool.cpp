@@ -8,9 +8,15 @@ class TestWordTablesTool : public QObject {
 private slots:
     void buildsSortedTablesWithCrLf();
     void derivedNamesAreLowerCase();
+    void derivedMeaningsKeepNameCapitals_data();
+    void derivedMeaningsKeepNameCapitals();
+    void derivedMeaningsLeadWithFirstTranslations_data();
+    void derivedMeaningsLeadWithFirstTranslations();
     void derivesNoFormsNobodyTypes();
     void refusesBadSource_data();
     void refusesBadSource();
+    void refusesBadDisplayNames_data();
+    void refusesBadDisplayNames();
 
 private:
     struct Run {
@@ -18,12 +24,13 @@ private:
         QString err;
         QString dir;
     };
-    Run run(const QByteArray& enHy, const QByteArray& hyEn = {});
+    Run run(const QByteArray& enHy, const QByteArray& hyEn = {}, const QByteArray& names = {});
     QTemporaryDir m_tmp;
     int m_runs = 0;
 };
 
-TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QByteArray& hyEn) {
+TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QByteArray& hyEn,
+                                                const QByteArray& names) {
     const QString base = m_tmp.path() + "/run" + QString::number(++m_runs);
     QDir().mkpath(base + "/en-hy");
     QDir().mkpath(base + "/hy-en");
@@ -38,12 +45,16 @@ TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QB
     }
     QFile ranks(base + "/ranks.txt"); // most frequent first
     ranks.open(QIODevice::WriteOnly);
-    ranks.write("water\nbank\nshore\niran\n");
+    ranks.write("water\nbank\nshore\niran\njump\nhop\nfarm\n");
     ranks.close();
+    QFile namesFile(base + "/names.txt");
+    namesFile.open(QIODevice::WriteOnly);
+    namesFile.write(names);
+    namesFile.close();
     QProcess p;
-    p.start(WORDTABLES_TOOL,
-            {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en", "--ranks", base + "/ranks.txt",
-             "--out", base + "/out", "--start-rows", base + "/StartRows.cpp"});
+    p.start(WORDTABLES_TOOL, {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en", "--ranks",
+                              base + "/ranks.txt", "--names", base + "/names.txt", "--out",
+                              base + "/out", "--start-rows", base + "/StartRows.cpp"});
     p.waitForFinished();
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), base};
 }
@@ -63,11 +74,11 @@ void TestWordTablesTool::buildsSortedTablesWithCrLf() {
         readFile(r.dir + "/out/EA/102"),
         QByteArray(
             "\xB5\xB3\xDD\xCF,\xB3\xF7 (\xB7\xBB\xEF\xC7)\r\n\xB3\xF7\r\n\xE7\xE1\xF5\xF1\r\n"));
-    // derived: ափ (bank is more frequent than shore), բանկ, ջուր; hand-written ու after ջ
+    // derived: ափ (shore's first translation, bank's second), բանկ, ջուր; hand-written ու after ջ
     QCOMPARE(readFile(r.dir + "/out/AE/101"),
              QByteArray("\xB3\xF7\r\n\xB5\xB3\xDD\xCF\r\n\xE7\xE1\xF5\xF1\r\n\xE1\xF5\r\n"));
     QCOMPARE(readFile(r.dir + "/out/AE/102"),
-             QByteArray("bank,shore\r\nbank\r\nwater\r\nand also\r\n"));
+             QByteArray("shore,bank\r\nbank\r\nwater\r\nand also\r\n"));
     QVERIFY(readFile(r.dir + "/StartRows.cpp").contains("shippedStartRows"));
 }
 
@@ -77,7 +88,53 @@ void TestWordTablesTool::derivedNamesAreLowerCase() {
     QCOMPARE(r.code, 0);
     // իրան = C7 F1 B3 DD
     QCOMPARE(readFile(r.dir + "/out/AE/101"), QByteArray("\xC7\xF1\xB3\xDD\r\n"));
-    QCOMPARE(readFile(r.dir + "/out/AE/102"), QByteArray("iran,torso\r\n"));
+    QCOMPARE(readFile(r.dir + "/out/AE/102"), QByteArray("Iran,torso\r\n"));
+}
+
+// English headwords are lower case; as meanings, names keep their capitals: from the
+// display list, where a line may hold for some meanings only, or from an Armenian name.
+void TestWordTablesTool::derivedMeaningsKeepNameCapitals_data() {
+    QTest::addColumn<QByteArray>("enHy");
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<QByteArray>("meanings");
+    QTest::newRow("listed") << QByteArray("albanian\tալբանական\n") << QByteArray("Albanian\n")
+                            << QByteArray("Albanian\r\n");
+    QTest::newRow("listed for one meaning")
+        << QByteArray("polish\tփայլեցնել,լեհական\n") << QByteArray("# comment\nPolish\tլեհական\n")
+        << QByteArray("Polish\r\npolish\r\n");
+    QTest::newRow("Armenian name, small words kept")
+        << QByteArray("bay of pigs\tԽոզերի ծոց\n") << QByteArray() << QByteArray("Bay of Pigs\r\n");
+    QTest::newRow("not listed") << QByteArray("water\tջուր\n") << QByteArray("Albanian\n")
+                                << QByteArray("water\r\n");
+}
+
+void TestWordTablesTool::derivedMeaningsKeepNameCapitals() {
+    QFETCH(QByteArray, enHy);
+    QFETCH(QByteArray, names);
+    QFETCH(QByteArray, meanings);
+    const Run r = run(enHy, {}, names);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(readFile(r.dir + "/out/AE/102"), meanings);
+}
+
+// An Armenian word's English meanings: those it translates first lead, unless a word
+// that lists it further down is much more frequent. Ranks: jump 5, hop 6, farm 7.
+void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations_data() {
+    QTest::addColumn<QByteArray>("enHy");
+    QTest::addColumn<QByteArray>("meanings");
+    QTest::newRow("first translation before a second one")
+        << QByteArray("jump\tցատկ,ցատկել\nhop\tցատկել\n") << QByteArray("jump\r\nhop,jump\r\n");
+    QTest::newRow("an everyday word before a rare one")
+        << QByteArray("farm\tֆերմա,ագարակ\ngrange\tագարակ\n")
+        << QByteArray("farm,grange\r\nfarm\r\n");
+}
+
+void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations() {
+    QFETCH(QByteArray, enHy);
+    QFETCH(QByteArray, meanings);
+    const Run r = run(enHy);
+    QCOMPARE(r.code, 0);
+    QCOMPARE(readFile(r.dir + "/out/AE/102"), meanings);
 }
 
 // An infinitive with the article and an explanation of three words give no headword.
@@ -133,6 +190,23 @@ void TestWordTablesTool::refusesBadSource() {
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(!QFile::exists(r.dir + "/out/EA/101"));
+}
+
+void TestWordTablesTool::refusesBadDisplayNames_data() {
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no capital") << QByteArray("albanian\n") << "names.txt:1: write a display";
+    QTest::newRow("two TABs") << QByteArray("Polish\tլեհ\tլեհական\n") << "write a display";
+    QTest::newRow("twice") << QByteArray("Albanian\nAlbanian\n")
+                           << "names.txt:2: \"Albanian\" is listed twice";
+}
+
+void TestWordTablesTool::refusesBadDisplayNames() {
+    QFETCH(QByteArray, names);
+    QFETCH(QString, message);
+    const Run r = run("albanian\tալբանական\n", {}, names);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestWordTablesTool)

@@ -11,6 +11,8 @@ using namespace quorvane;
 
 Q_DECLARE_METATYPE(quorvane::Rgb)
 
+Q_DECLARE_METATYPE(quorvane::AppearanceCall)
+
 class TestPaletteAppearance : public QObject {
     Q_OBJECT
 private slots:
@@ -31,6 +33,8 @@ private slots:
     void wholeFontSize_data();
     void wholeFontSize();
     void loadAppliesToBothWindows();
+    void appearanceOnShowIsNoted_data();
+    void appearanceOnShowIsNoted();
 };
 
 void TestPaletteAppearance::stripAnchors_data() {
@@ -214,6 +218,35 @@ void TestPaletteAppearance::loadAppliesToBothWindows() {
     QCOMPARE(calls[0], (AppearanceCall{1, 16777215, 16777215, 61183, 657930, 10, 3}));
     QCOMPARE(calls[1], (AppearanceCall{2, 16777215, 0, 61183, 657930, 10, 3}));
     QVERIFY(leavesUnchanged(calls[1].wordListColour));
+}
+
+void TestPaletteAppearance::appearanceOnShowIsNoted_data() {
+    // A call to the large window, and the six values noted after it, starting from the
+    // defaults (16777215 16777215 61183 657930 10 0).
+    QTest::addColumn<AppearanceCall>("call");
+    QTest::addColumn<QList<int>>("noted");
+    QTest::newRow("every value") << AppearanceCall{1, 1, 2, 3, 4, 12, 2}
+                                 << QList<int>{1, 2, 3, 4, 12, 2};
+    QTest::newRow("0 leaves a value, the style is always applied")
+        << AppearanceCall{1, 0, 0, 0, 0, 0, 0}
+        << QList<int>{16777215, 16777215, 61183, 657930, 10, 0};
+    QTest::newRow("no colour is not applied, nor a size below 1")
+        << AppearanceCall{1, -5, 0x1000000, 255, -1, -3, 1}
+        << QList<int>{16777215, 16777215, 255, 657930, 10, 1};
+    QTest::newRow("a style outside 0 to 3 shows as regular")
+        << AppearanceCall{1, 0, 0, 0, 0, 0, 7}
+        << QList<int>{16777215, 16777215, 61183, 657930, 10, 0};
+}
+
+void TestPaletteAppearance::appearanceOnShowIsNoted() {
+    QFETCH(AppearanceCall, call);
+    QFETCH(QList<int>, noted);
+    Settings s = defaultSettings();
+    noteAppearance(s, call);
+    QCOMPARE((QList<int>{s.Color_SearchBox, s.Color_WordList, s.Color_Meaning, s.Font_Color,
+                         int(s.Font_Size), s.Font_Style}),
+             noted);
+    QVERIFY(s.Sound_Tabs); // the switches are not touched
 }
 
 QTEST_APPLESS_MAIN(TestPaletteAppearance)

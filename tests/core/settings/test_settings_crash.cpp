@@ -1,8 +1,10 @@
 // A save killed at any moment leaves the settings file whole: it loads as the settings
-// of the last finished save or of the one being written, never as a broken file.
+// of the last finished save or of the one being written, never as a broken file, and
+// the next start leaves no temporary file behind.
 #include "core/settings/XMLLib.h"
 #include "core/settings/XMLSubs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -26,7 +28,7 @@ void TestSettingsCrash::killedDuringSaves() {
     const QString cache = home.filePath("cache");
     const QString path = cache + "/quorvane//talvex_setting.xml";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CACHE_HOME", cache);
+    env.insert("XDG_CONFIG_HOME", cache);
 
     Settings second = defaultSettings();
     second.Sound_Tabs = false;
@@ -61,6 +63,19 @@ void TestSettingsCrash::killedDuringSaves() {
         ++(s == second ? seenSecond : seenFirst);
     }
     qInfo("first settings after %d kills, second after %d", seenFirst, seenSecond);
+
+    // The next start removes every temporary file the kills left behind.
+    struct NoUi : SettingsUi {
+        void showWriteError(const QString& text, const QString&) override {
+            QFAIL(qPrintable(text));
+        }
+    } ui;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(cache));
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(
+        QDir(cache + "/quorvane").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"talvex_setting.xml"});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsCrash)

@@ -9,9 +9,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorvane;
 
@@ -84,6 +94,38 @@ int modeOf(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+// Runs `body` in a child process and returns what it reported; the child's limits and
+// mounts end with it.
+QByteArray inChild(const std::function<QByteArray()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const QByteArray report = body();
+        const bool sent =
+            ::write(fds[1], report.constData(), size_t(report.size())) == ssize_t(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(fds[1]);
+    QByteArray report;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        report.append(buf, n);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return "the child failed: " + report;
+    return report;
+}
+
 } // namespace
 
 class TestSettingsFile : public QObject {
@@ -102,25 +144,36 @@ private slots:
     void flagsReadBeforeAFailureStay();
     void folderNotWritable();
     void directoryAtThePath();
-    void danglingLinkAtThePath();
+    void linkAtThePath_data();
+    void linkAtThePath();
     void saveFormat_data();
     void saveFormat();
     void saveRoundTrip();
     void saveReplacesAPlantedLink();
     void saveFailureTellsOnce();
+    void cacheFolder();
+    void carryOverFromTheCacheFolder_data();
+    void carryOverFromTheCacheFolder();
+    void saveHitsAWriteFailure_data();
+    void saveHitsAWriteFailure();
+    void staleTemporariesRemovedAtStart();
+    void refusedFolder_data();
+    void refusedFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
-    QString m_cache; // XDG_CACHE_HOME
-    QString path() const { return m_cache + "/quorvane//talvex_setting.xml"; }
+    QString m_config; // XDG_CONFIG_HOME
+    QString path() const { return m_config + "/quorvane//talvex_setting.xml"; }
+    QString damagedPath() const { return path() + ".damaged"; }
 };
 
 void TestSettingsFile::init() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    m_cache = m_home->filePath("cache");
+    m_config = m_home->filePath("config");
     qputenv("HOME", QFile::encodeName(m_home->path()));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("cache")));
 }
 
 void TestSettingsFile::cleanup() { m_home.reset(); }
@@ -128,16 +181,16 @@ void TestSettingsFile::cleanup() { m_home.reset(); }
 void TestSettingsFile::folder_data() {
     QTest::addColumn<QString>("xdg"); // "-" for unset; relative to the home folder otherwise
     QTest::addColumn<QString>("expected");
-    QTest::newRow("XDG_CACHE_HOME") << "cache"
-                                    << "cache/quorvane/";
-    QTest::newRow("trailing slashes") << "cache//"
-                                      << "cache/quorvane/";
+    QTest::newRow("XDG_CONFIG_HOME") << "config"
+                                     << "config/quorvane/";
+    QTest::newRow("trailing slashes") << "config//"
+                                      << "config/quorvane/";
     QTest::newRow("unset") << "-"
-                           << ".cache/quorvane/";
+                           << ".config/quorvane/";
     QTest::newRow("empty") << ""
-                           << ".cache/quorvane/";
+                           << ".config/quorvane/";
     QTest::newRow("relative is ignored") << "relative"
-                                         << ".cache/quorvane/";
+                                         << ".config/quorvane/";
 }
 
 void TestSettingsFile::folder() {
@@ -145,11 +198,11 @@ void TestSettingsFile::folder() {
     QFETCH(QString, expected);
     const QString home = m_home->path();
     if (xdg == "-")
-        qunsetenv("XDG_CACHE_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
     else if (xdg == "relative")
-        qputenv("XDG_CACHE_HOME", "relative/cache");
+        qputenv("XDG_CONFIG_HOME", "relative/config");
     else
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(xdg.isEmpty() ? "" : home + "/" + xdg));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.isEmpty() ? "" : home + "/" + xdg));
 
     const QString folder = SettingsFolder();
     QCOMPARE(folder, home + "/" + expected);
@@ -163,9 +216,9 @@ void TestSettingsFile::folder() {
 
 void TestSettingsFile::folderThatCannotBeMade() {
     writeFile(m_home->filePath("file"), "x");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("file")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath("file")));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
-    qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
     qputenv("HOME", "");
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
 }
@@ -257,19 +310,22 @@ void TestSettingsFile::load() {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, values);
     QFETCH(bool, replaced);
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     writeFile(path(), file);
+    writeFile(damagedPath(), "an older damaged file");
     FakeUi ui;
     Settings s;
     QVERIFY(LoadSettings(s, ui));
     QCOMPARE(valuesOf(s), values);
     QCOMPARE(readFile(path()), replaced ? kDefaultFile : file);
+    // what the user had is kept beside the defaults, the newest damaged file only
+    QCOMPARE(readFile(damagedPath()), replaced ? file : QByteArray("an older damaged file"));
     QCOMPARE(ui.texts, QStringList());
 }
 
 void TestSettingsFile::largeFiles() {
     // 10 MB of extra lines still load; a file beyond the reader's limit is replaced.
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     QByteArray big =
         QByteArray(kDefaultFile)
             .replace("    </Set>",
@@ -307,9 +363,10 @@ void TestSettingsFile::flagsReadBeforeAFailureStay() {
 }
 
 void TestSettingsFile::folderNotWritable() {
-    // The settings folder cannot be made: one message box, no endless retry.
+    // The settings folder cannot be made: one message box, no endless retry, and the run
+    // goes on with the defaults.
     writeFile(m_home->filePath("file"), "x");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath("file")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath("file")));
     FakeUi ui;
     Settings s;
     s.Font_Color = 5;
@@ -317,8 +374,7 @@ void TestSettingsFile::folderNotWritable() {
     QCOMPARE(ui.texts, QStringList{"Can not access to " + m_home->filePath("file") +
                                    "/quorvane//talvex_setting.xml"});
     QCOMPARE(ui.titles, QStringList{"Error"});
-    QCOMPARE(s.Font_Color, 5);
-    QVERIFY(!s.Sound_Button);
+    QCOMPARE(s, defaultSettings());
 }
 
 void TestSettingsFile::directoryAtThePath() {
@@ -330,9 +386,21 @@ void TestSettingsFile::directoryAtThePath() {
     QVERIFY(QFileInfo(path()).isDir());
 }
 
-void TestSettingsFile::danglingLinkAtThePath() {
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+void TestSettingsFile::linkAtThePath_data() {
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("dangling link") << false;
+    QTest::newRow("link to a settings file elsewhere") << true;
+}
+
+void TestSettingsFile::linkAtThePath() {
+    // A link is never followed: the defaults replace it, the link is kept aside and
+    // whatever it points to is left alone.
+    QFETCH(bool, targetExists);
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     const QString target = m_home->filePath("elsewhere.xml");
+    const QByteArray elsewhere = withValue("Sound_Tabs", "0");
+    if (targetExists)
+        writeFile(target, elsewhere);
     QVERIFY(QFile::link(target, path()));
     FakeUi ui;
     Settings s;
@@ -340,7 +408,10 @@ void TestSettingsFile::danglingLinkAtThePath() {
     QCOMPARE(s, defaultSettings());
     QVERIFY(!QFileInfo(path()).isSymLink());
     QCOMPARE(readFile(path()), kDefaultFile);
-    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QFileInfo(damagedPath()).symLinkTarget(), target);
+    QCOMPARE(QFileInfo::exists(target), targetExists);
+    if (targetExists)
+        QCOMPARE(readFile(target), elsewhere);
 }
 
 void TestSettingsFile::saveFormat_data() {
@@ -398,13 +469,13 @@ void TestSettingsFile::saveRoundTrip() {
     QCOMPARE(loaded, saved);
     QCOMPARE(ui.texts, QStringList());
     // Nothing but the settings file is left in the folder.
-    QCOMPARE(QDir(m_cache + "/quorvane")
+    QCOMPARE(QDir(m_config + "/quorvane")
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
              QStringList{"talvex_setting.xml"});
 }
 
 void TestSettingsFile::saveReplacesAPlantedLink() {
-    QVERIFY(QDir().mkpath(m_cache + "/quorvane"));
+    QVERIFY(QDir().mkpath(m_config + "/quorvane"));
     const QString target = m_home->filePath("victim.txt");
     writeFile(target, "precious");
     QVERIFY(QFile::link(target, path()));
@@ -423,6 +494,232 @@ void TestSettingsFile::saveFailureTellsOnce() {
     QCOMPARE(ui.texts, QStringList{"Can not access to " + path()});
     QCOMPARE(ui.titles, QStringList{"Error"});
     QCOMPARE(readFile(path() + "/keep"), QByteArray("x"));
+}
+
+void TestSettingsFile::cacheFolder() {
+    // where earlier versions kept the settings, and the export file still goes; not made
+    QCOMPARE(CacheFolder(), m_home->filePath("cache") + "/quorvane/");
+    qunsetenv("XDG_CACHE_HOME");
+    QCOMPARE(CacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    qputenv("XDG_CACHE_HOME", "relative");
+    QCOMPARE(CacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    QVERIFY(!QFileInfo::exists(m_home->filePath(".cache")));
+    qputenv("HOME", "");
+    QCOMPARE(CacheFolder(), QString());
+}
+
+void TestSettingsFile::carryOverFromTheCacheFolder_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("old file only") << "old";
+    QTest::newRow("a file in both places") << "both";
+    QTest::newRow("damaged old file") << "damaged";
+    QTest::newRow("old folder others can write to") << "0777";
+    QTest::newRow("both folders the same") << "same";
+}
+
+void TestSettingsFile::carryOverFromTheCacheFolder() {
+    // A settings file where earlier versions kept it is moved over at the first start,
+    // byte for byte; nothing the user had is lost on the way.
+    QFETCH(QString, kind);
+    QString old = m_home->filePath("cache") + "/quorvane";
+    if (kind == "same") {
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_config));
+        old = m_config + "/quorvane";
+    }
+    QVERIFY(QDir().mkpath(old));
+    const QByteArray oldBytes = kind == "damaged" ? QByteArray(kDefaultFile).replace("\r\n", "\n")
+                                                  : withValue("Sound_Tabs", "0");
+    writeFile(old + "/talvex_setting.xml", oldBytes);
+    writeFile(old + "/talvex_setting.xml.Ab12Cd", "left by a killed save");
+    if (kind == "both") {
+        QVERIFY(QDir().mkpath(m_config + "/quorvane"));
+        writeFile(path(), kDefaultFile);
+    }
+    if (kind == "0777")
+        QCOMPARE(::chmod(QFile::encodeName(old).constData(), 0777), 0);
+
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    QCOMPARE(ui.texts, QStringList());
+    const bool carried = kind == "old" || kind == "damaged";
+    const bool oldLeft = kind == "both" || kind == "0777" || kind == "same";
+    QCOMPARE(QFileInfo::exists(old + "/talvex_setting.xml"), oldLeft);
+    if (oldLeft && kind != "same")
+        QCOMPARE(readFile(old + "/talvex_setting.xml"), oldBytes);
+    // the old folder is cleaned when it is read: not when it is refused or not needed
+    QCOMPARE(QFileInfo::exists(old + "/talvex_setting.xml.Ab12Cd"),
+             kind == "0777" || kind == "both");
+    if (kind == "damaged") {
+        QCOMPARE(readFile(damagedPath()), oldBytes);
+        QCOMPARE(s, defaultSettings());
+    } else {
+        QCOMPARE(readFile(path()), carried || kind == "same" ? oldBytes : kDefaultFile);
+        QCOMPARE(s.Sound_Tabs, !(carried || kind == "same"));
+    }
+    if (kind != "both" && kind != "same") // made by the load
+        QCOMPARE(modeOf(m_config + "/quorvane"), 0700);
+}
+
+void TestSettingsFile::saveHitsAWriteFailure_data() {
+    QTest::addColumn<QString>("limit");
+    QTest::newRow("file size limit") << "rlimit";
+    QTest::newRow("full 64 KiB file system") << "tmpfs";
+}
+
+void TestSettingsFile::saveHitsAWriteFailure() {
+    // A save whose writes fail part-way keeps the old file whole and says so. The failing
+    // save runs in a child process, under a file size limit or on a tmpfs of its own
+    // (root only) filled to the brim; the child reports back through a pipe.
+    QFETCH(QString, limit);
+    if (limit == "tmpfs" && ::geteuid() != 0)
+        QSKIP("mounting a tmpfs needs root");
+    Settings changed = defaultSettings();
+    changed.Sound_Tabs = false;
+    changed.Font_Color = 255;
+    const std::string before = settingsFileText(defaultSettings());
+    if (limit == "rlimit") {
+        FakeUi ui;
+        QVERIFY(SaveSettings(defaultSettings(), ui));
+    }
+
+    const QByteArray report = inChild([&]() -> QByteArray {
+        if (limit == "rlimit") {
+            ::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
+            const rlimit small{100, 100};
+            if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+                return "setrlimit failed";
+        } else {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return "skip: no mount namespace";
+            const QByteArray at = QFile::encodeName(m_config);
+            if (!QDir().mkpath(m_config) ||
+                ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+                return "skip: tmpfs cannot be mounted";
+            FakeUi first;
+            if (!SaveSettings(defaultSettings(), first))
+                return "the first save failed";
+            QFile filler(m_config + "/filler");
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return "no filler";
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        FakeUi ui;
+        if (SaveSettings(changed, ui))
+            return "saved";
+        return (ui.titles.join(',') + "|" + ui.texts.join(',') + "|" +
+                QString::fromLatin1(readFile(path())))
+            .toUtf8();
+    });
+    if (report.startsWith("skip: "))
+        QSKIP(report.constData());
+    QCOMPARE(report, ("Error|Can not access to " + path() + "|").toUtf8() +
+                         QByteArray::fromStdString(before));
+    if (limit == "rlimit") {
+        QCOMPARE(readFile(path()), QByteArray::fromStdString(before));
+        QCOMPARE(QDir(m_config + "/quorvane").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"talvex_setting.xml"}); // the temporary file is gone
+    }
+}
+
+void TestSettingsFile::staleTemporariesRemovedAtStart() {
+    // A save killed before its rename leaves a temporary file; the next start removes
+    // those of its own name pattern and nothing else.
+    const QString dir = m_config + "/quorvane/";
+    QVERIFY(QDir().mkpath(dir));
+    writeFile(path(), kDefaultFile);
+    const QString victim = m_home->filePath("victim");
+    writeFile(victim, "precious");
+    struct Entry {
+        const char* name;
+        const char* kind; // file, held (a save still running), folder, link, foreign
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"talvex_setting.xml.a1B2c3", "file", true},
+        {"talvex_setting.xml.ZZZZZZ", "file", true},
+        {"talvex_setting.xml.Runnin", "held", false},
+        {"talvex_setting.xml.damaged", "file", false},
+        {"talvex_setting.xml.a1B2", "file", false},
+        {"talvex_setting.xml.a1-2c3", "file", false},
+        {"talvex_setting.xmlXa1B2c3", "file", false},
+        {"mine.txt.a1B2c3", "file", false},
+        {"talvex_setting.xml.Folder", "folder", false},
+        {"talvex_setting.xml.LinkTo", "link", false},
+        {"talvex_setting.xml.NotOur", "foreign", false},
+    };
+    std::vector<int> held;
+    for (const Entry& e : entries) {
+        const QString p = dir + e.name;
+        const QByteArray kind = e.kind;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir(p));
+        } else if (kind == "link") {
+            QVERIFY(QFile::link(victim, p));
+        } else {
+            writeFile(p, "<Setting>\r\n");
+        }
+        if (kind == "held") {
+            const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+            held.push_back(fd);
+        }
+        if (kind == "foreign" && ::geteuid() == 0)
+            QCOMPARE(::chown(QFile::encodeName(p).constData(), 65534, 65534), 0);
+    }
+    FakeUi ui;
+    Settings s;
+    QVERIFY(LoadSettings(s, ui));
+    for (int fd : held)
+        ::close(fd);
+    for (const Entry& e : entries) {
+        const bool foreign = QByteArray(e.kind) == "foreign";
+        const bool removed = e.removed || (foreign && ::geteuid() != 0); // then it is ours
+        const QFileInfo left(dir + e.name);
+        QVERIFY2((!left.exists() && !left.isSymLink()) == removed, e.name);
+    }
+    QCOMPARE(readFile(victim), QByteArray("precious"));
+    QCOMPARE(readFile(path()), kDefaultFile);
+}
+
+void TestSettingsFile::refusedFolder_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("writable by others") << "0777";
+    QTest::newRow("writable by the group") << "0770";
+    QTest::newRow("owned by another user") << "foreign";
+}
+
+void TestSettingsFile::refusedFolder() {
+    // A settings folder someone else could plant files in is not used: one message box
+    // at the load and one at the save, the defaults for the run, and nothing written.
+    QFETCH(QString, kind);
+    QString folder = m_config + "/quorvane";
+    QVERIFY(QDir().mkpath(folder));
+    if (kind == "foreign") {
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        } else { // a folder of root's, reached through a link
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QFile::link("/usr", folder));
+        }
+    } else {
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), kind == "0777" ? 0777 : 0770), 0);
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    FakeUi ui;
+    Settings s;
+    s.Font_Color = 5;
+    QVERIFY(!LoadSettings(s, ui));
+    QCOMPARE(s, defaultSettings());
+    QVERIFY(!SaveSettings(s, ui));
+    const QString text = "Can not access to " + path();
+    QCOMPARE(ui.texts, (QStringList{text, text}));
+    QCOMPARE(ui.titles, (QStringList{"Error", "Error"}));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
 }
 
 QTEST_APPLESS_MAIN(TestSettingsFile)

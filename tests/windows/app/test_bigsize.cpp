@@ -83,7 +83,7 @@ void TestBigSize::stateAtLoad() {
     QCOMPARE(fresh.controls().Txt_WordData->text(), QString(" Word found "));
     QCOMPARE(fresh.LastFoundEnglish, qint16(0));
     QVERIFY(!fresh.keyboard().KeyboardShown);
-    QVERIFY(!fresh.capture().Timer1.isActive());
+    QVERIFY(!fresh.capture().isOn());
     QVERIFY(!fresh.keyboard().Timer_Resize.isActive());
 }
 

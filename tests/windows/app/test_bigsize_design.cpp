@@ -205,11 +205,11 @@ void TestBigSizeDesign::tabsSwitchDirection() {
 }
 
 void TestBigSizeDesign::tabClickEndsCapture() {
-    m_big->capture().Timer1.start(); // capture on
+    m_big->capture().switchOn();
     c().menuItem("mnuDic", 4)->setChecked(true);
     c().Cmd_Toolbar[2]->hide();
     m_big->Cmd_Tab_Click(1);
-    QVERIFY(!m_big->capture().Timer1.isActive());
+    QVERIFY(!m_big->capture().isOn());
     QVERIFY(!c().menuItem("mnuDic", 4)->isChecked());
     QVERIFY(c().Cmd_Toolbar[2]->isVisible());
 }

@@ -43,6 +43,7 @@ private slots:
     void captureOnFromTheToolbar_data();
     void captureOnFromTheToolbar();
     void captureImportsNewTextOnly();
+    void captureSwitchedOnAgain();
     void captureGoesToTheCurrentDirection();
     void captureRestoresOnlyTheLargeWindow();
     void captureOff_data();
@@ -143,10 +144,10 @@ void TestTwoWindows::smallDictionaryMenuIsTheShortChange() {
     frmBigSize* big = m_app->bigSize();
     frmMiniSize* mini = m_app->miniSize();
     mini->controls().Txt_Words->setText("kept");
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     big->Cmd_Tab_Click(1);
     big->Cmd_Toolbar_Click(6); // the keyboard starts to open
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     big->controls().menuItem("mnuDic", 1)->trigger();
     QVERIFY(mini->isVisible() && !big->isVisible());
     QCOMPARE(mini->controls().Txt_Words->text(), QString("kept"));
@@ -212,7 +213,7 @@ void TestTwoWindows::captureImportsNewTextOnly() {
     frmBigSize* big = m_app->bigSize();
     m_fake->clipboard.copyElsewhere("ignored"); // capture is off
     QVERIFY(big->controls().Txt_Words->text().isEmpty());
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("water");
     QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
     QCOMPARE(big->capture().LastClipText, QString("water"));
@@ -226,11 +227,42 @@ void TestTwoWindows::captureImportsNewTextOnly() {
     QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
 }
 
+void TestTwoWindows::captureSwitchedOnAgain() {
+    Settings s = defaultSettings();
+    s.Sound_WordImported = true;
+    m_app->setSoundFlags(s);
+    frmBigSize* big = m_app->bigSize();
+    QLineEdit* box = big->controls().Txt_Words;
+    QStringList& played = m_fake->sounds.played;
+    big->switchCaptureOn(false); // the notice runs the event loop
+    QVERIFY(played.isEmpty());   // the first time, the cleared clipboard equals the empty text
+    m_fake->clipboard.copyElsewhere("water");
+    QCOMPARE(box->text(), QString("water"));
+    QCOMPARE(played.size(), 1);
+
+    // again: the cleared clipboard is a new text, taken once
+    big->switchCaptureOff(CaptureOff::Indicator);
+    played.clear();
+    big->switchCaptureOn(false);
+    QCoreApplication::processEvents();
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(played.size(), 1);
+    QCOMPARE(m_fake->clipboard.reads, 1); // the clipboard was read once, for "water"
+
+    // a copy arriving before the cleared clipboard is taken is the newer text
+    m_fake->clipboard.copyElsewhere("book");
+    big->switchCaptureOff(CaptureOff::Indicator);
+    big->capture().switchOn();
+    m_fake->clipboard.copyElsewhere("house");
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), QString("house"));
+}
+
 void TestTwoWindows::captureGoesToTheCurrentDirection() {
     frmMiniSize* mini = m_app->miniSize();
     m_app->bigSize()->Cmd_Toolbar_Click(0);
     mini->Cmd_Tab_Click(1);
-    mini->capture().switchOn(false);
+    mini->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("տուն");
     QCOMPARE(mini->controls().Txt_Words_Arm->text(), QString("տուն"));
     QVERIFY(mini->controls().Txt_Words->text().isEmpty());
@@ -239,7 +271,7 @@ void TestTwoWindows::captureGoesToTheCurrentDirection() {
 
 void TestTwoWindows::captureRestoresOnlyTheLargeWindow() {
     frmBigSize* big = m_app->bigSize();
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     big->showMinimized();
     QTRY_VERIFY(big->isMinimized());
     m_fake->clipboard.copyElsewhere("water");
@@ -247,7 +279,7 @@ void TestTwoWindows::captureRestoresOnlyTheLargeWindow() {
 
     frmMiniSize* mini = m_app->miniSize();
     big->Cmd_Toolbar_Click(0);
-    mini->capture().switchOn(false);
+    mini->switchCaptureOn(false);
     mini->showMinimized();
     QTRY_VERIFY(mini->isMinimized());
     m_fake->clipboard.copyElsewhere("book");
@@ -277,7 +309,7 @@ void TestTwoWindows::captureOff() {
     QFETCH(bool, buttonShown);
     QFETCH(bool, clipboardCleared);
     DictionaryWindow* w = window(compact);
-    w->capture().switchOn(false);
+    w->switchCaptureOn(false);
     const int clears = m_fake->clipboard.clears;
     switch (path) { // reach each path the way the user does
     case CaptureOff::MenuItem: w->controls().menuItem("mnuDic", 4)->trigger(); break;
@@ -286,7 +318,7 @@ void TestTwoWindows::captureOff() {
         break;
     case CaptureOff::DirectionTab: w->Cmd_Tab_Click(1); break;
     case CaptureOff::LeavingWindow: w->Cmd_Toolbar_Click(0); break;
-    case CaptureOff::Export: w->capture().switchOff(path); break;
+    case CaptureOff::Export: w->switchCaptureOff(path); break;
     }
     QVERIFY(!w->capture().isOn());
     if (QAction* item = w->controls().menuItem("mnuDic", 4))
@@ -297,7 +329,7 @@ void TestTwoWindows::captureOff() {
     // paths taken only while capture runs change nothing when it is off
     if (path != CaptureOff::MenuItem && path != CaptureOff::Indicator) {
         w->controls().Cmd_Toolbar[2]->hide();
-        w->capture().switchOff(path);
+        w->switchCaptureOff(path);
         QVERIFY(w->controls().Cmd_Toolbar[2]->isHidden());
     }
 }
@@ -320,7 +352,7 @@ void TestTwoWindows::menuItemTogglesByItsCheckMark() {
 
 void TestTwoWindows::nonTextClipboardIsTheEmptyText() {
     frmBigSize* big = m_app->bigSize();
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("water");
     m_fake->clipboard.copyElsewhere(QString()); // a picture: no text
     QVERIFY(big->controls().Txt_Words->text().isEmpty());
@@ -329,7 +361,7 @@ void TestTwoWindows::nonTextClipboardIsTheEmptyText() {
 
 void TestTwoWindows::hugeClipboardText() {
     frmBigSize* big = m_app->bigSize();
-    big->capture().switchOn(false);
+    big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere(QString(10'000'000, QChar('w')));
     QVERIFY(big->capture().isOn());
     QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword is that long
@@ -374,16 +406,14 @@ void TestTwoWindows::eventSounds() {
     QFETCH(int, number);
     QFETCH(int, switchOff);
     QFETCH(QString, file);
-    Settings& s = runSettings();
-    const Settings saved = s;
-    s.Sound_WordImported = s.Sound_Button = s.Sound_Tabs = true;
-    s.Sound_SmallSizeDic = s.Sound_LargeSizeDic = true;
+    // the switches are the application's, as the settings dialog leaves them
+    Settings s = defaultSettings();
     bool* switches[] = {&s.Sound_WordImported, &s.Sound_Button, &s.Sound_Tabs,
                         &s.Sound_SmallSizeDic, &s.Sound_LargeSizeDic};
     if (switchOff >= 0)
         *switches[switchOff] = false;
-    PlayEventSound(static_cast<unsigned char>(number));
-    s = saved;
+    m_app->setSoundFlags(s);
+    m_app->playSound(number);
     if (file.isEmpty()) {
         QVERIFY(m_fake->sounds.played.isEmpty());
     } else {
@@ -410,7 +440,7 @@ void TestTwoWindows::exportFromTheVisibleWindow() {
         w->Cmd_Tab_Click(1);
     (armenian ? w->controls().Txt_Words_Arm : w->controls().Txt_Words)
         ->setText(armenian ? "տուն" : "water");
-    m_app->bigSize()->capture().switchOn(false);
+    m_app->bigSize()->switchCaptureOn(false);
     const QList<ExportEntry> entries = m_app->visibleEntries();
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].headword, armenian ? QString("տուն") : QString("water"));
@@ -423,8 +453,12 @@ void TestTwoWindows::exportFromTheVisibleWindow() {
 }
 
 void TestTwoWindows::settingsSavedOnClose() {
-    QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    // the settings go to the config folder; the export file stays in the cache folder
+    QTemporaryDir cache, disposable;
+    qputenv("XDG_CONFIG_HOME", cache.path().toUtf8());
+    qputenv("XDG_CACHE_HOME", disposable.path().toUtf8());
+    QCOMPARE(m_app->exportFolder(), disposable.path() + "/quorvane/");
+    QVERIFY(QFileInfo(m_app->exportFolder()).isDir());
     m_app->bigSize()->close();
     QTRY_VERIFY(!m_app->bigSize());
     QFile f(cache.path() + "/quorvane/talvex_setting.xml");
@@ -434,11 +468,12 @@ void TestTwoWindows::settingsSavedOnClose() {
     QCOMPARE(lines[0], QByteArray("<Setting>\r"));
     QVERIFY(lines[10].startsWith("\t<Font_Color value="));
     QVERIFY(m_fake->boxes.isEmpty());
+    QVERIFY(!QFileInfo::exists(disposable.path() + "/quorvane/talvex_setting.xml"));
 }
 
 void TestTwoWindows::settingsRoundTrip() {
     QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", cache.path().toUtf8());
     m_app.reset(); // a first start: no file yet
     auto start = [this] {
         m_app = std::make_unique<Application>(shippedStartRows());
@@ -447,7 +482,7 @@ void TestTwoWindows::settingsRoundTrip() {
     };
     start();
     QVERIFY(QFile::exists(cache.path() + "/quorvane/talvex_setting.xml")); // defaults written
-    const Settings defaults = runSettings();
+    const Settings defaults = m_app->settings();
     QVERIFY(defaults.Sound_Tabs);
     const DictionaryControls& c = m_app->bigSize()->controls();
     QCOMPARE(c.Txt_Means->palette().color(QPalette::Base), QColor(255, 238, 0));
@@ -455,18 +490,24 @@ void TestTwoWindows::settingsRoundTrip() {
              QColor(255, 238, 0));
     QCOMPARE(c.Txt_Words->font().pointSize(), 10);
 
-    // changed as the settings dialog would change them, then closed
-    runSettings().Sound_Tabs = false;
+    // changed as the settings dialog changes them, then closed
+    Settings quiet = m_app->currentSettings();
+    quiet.Sound_Tabs = false;
+    m_app->setSoundFlags(quiet);
     AppearanceCall call{kLargeWindow, 0x00FF00, 0x0000FF, 0, 657930, 12, 3};
-    ApplyAppearance(*m_app->bigSize(), call);
+    m_app->applyAppearance(call);
     call.window = kCompactWindow;
-    ApplyAppearance(*m_app->miniSize(), call);
+    m_app->applyAppearance(call);
+    const Settings changed = m_app->currentSettings();
+    QCOMPARE(changed.Color_SearchBox, 0x00FF00);
+    QCOMPARE(changed.Color_Meaning, defaults.Color_Meaning); // 0 leaves it as it is
+    QCOMPARE(changed.Font_Style, 3);
     m_app->bigSize()->close();
     QTRY_VERIFY(!m_app->bigSize());
 
-    runSettings() = Settings{};
     start(); // the next start reads them back
-    QVERIFY(!runSettings().Sound_Tabs && runSettings().Sound_Button);
+    QCOMPARE(m_app->settings(), changed);
+    QVERIFY(!m_app->settings().Sound_Tabs && m_app->settings().Sound_Button);
     const DictionaryControls& d = m_app->bigSize()->controls();
     QCOMPARE(d.Txt_Words->palette().color(QPalette::Base), QColor(0, 255, 0));
     QCOMPARE(d.ListViewEnglish->palette().color(QPalette::Base), QColor(255, 0, 0));
@@ -475,7 +516,6 @@ void TestTwoWindows::settingsRoundTrip() {
     const DictionaryControls& m = m_app->miniSize()->controls();
     QCOMPARE(m.Txt_Words_Arm->palette().color(QPalette::Base), QColor(0, 255, 0));
     QVERIFY(m.Txt_Means->font().italic());
-    runSettings() = Settings{};
 }
 
 void TestTwoWindows::commandsOpenTheirDialogs_data() {

@@ -1,7 +1,9 @@
 // The export dialog, the about box and the capture notice: their designs, the
 // export to the clipboard and to the file, the home-page link and closing.
 // Screenshots go to the build tree.
+#include "DialogFrames.h"
 #include "FakeServices.h"
+#include "FormChecks.h"
 #include "RunModal.h"
 #include "core/auxiliary/Export.h"
 #include "core/design/Twips.h"
@@ -51,15 +53,6 @@ QByteArray readAll(const QString& path) {
 
 QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-void checkToolWindowFrame(const QWidget& w) {
-    const Qt::WindowFlags f = w.windowFlags();
-    QCOMPARE(f & Qt::WindowType_Mask, Qt::Tool); // small title bar, no taskbar button
-    QVERIFY(f & Qt::WindowCloseButtonHint);
-    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.minimumSize(), w.maximumSize()); // not resizable
-}
-
 // The text fits the widget's width in its own font, on one line.
 bool fitsOneLine(const QWidget* w, const QString& text, int reserved = 0) {
     return w->fontMetrics().horizontalAdvance(text) + reserved <= w->width();
@@ -81,6 +74,8 @@ private slots:
     void exportToFile();
     void exportToFileThatCannotBeWritten_data();
     void exportToFileThatCannotBeWritten();
+    void exportedFileNotOpened_data();
+    void exportedFileNotOpened();
     void exportWithNoVisibleWindow();
     void closingWithoutExportChangesNothing_data();
     void closingWithoutExportChangesNothing();
@@ -254,14 +249,20 @@ void TestDialogs::exportToFile() {
 
 void TestDialogs::exportToFileThatCannotBeWritten_data() {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("no folder") << "";
-    QTest::newRow("folder missing") << "missing";
-    QTest::newRow("folder is a file") << "plain";
-    QTest::newRow("export.txt is a folder") << ".";
+    QTest::addColumn<QString>("message"); // after "Error|Can not access to "; <dir> is the folder
+    QTest::newRow("no folder") << ""
+                               << "export.txt\nthere is no home folder (HOME is not set)";
+    QTest::newRow("folder missing") << "missing"
+                                    << "<dir>/missing/export.txt\nNo such file or directory";
+    QTest::newRow("folder is a file") << "plain"
+                                      << "<dir>/plain/export.txt\nNot a directory";
+    QTest::newRow("export.txt is a folder") << "."
+                                            << "<dir>/export.txt\nIs a directory";
 }
 
 void TestDialogs::exportToFileThatCannotBeWritten() {
     QFETCH(QString, folder);
+    QFETCH(QString, message);
     QFile plain(m_dir->filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -271,12 +272,57 @@ void TestDialogs::exportToFileThatCannotBeWritten() {
     frmExport d(m_host);
     d.Option1[1]->setChecked(true);
     QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
-             int(QDialog::Accepted)); // closes all the same, with no message
+             int(QDialog::Accepted)); // closes all the same, after the message
     QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
     QVERIFY(m_fake->openedFiles.isEmpty());
-    QVERIFY(m_fake->boxes.isEmpty());
+    QCOMPARE(m_fake->boxes,
+             QStringList{"Error|Can not access to " + message.replace("<dir>", m_dir->path())});
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{"export.txt", "plain"}));
+}
+
+void TestDialogs::exportedFileNotOpened_data() {
+    QTest::addColumn<bool>("openerInstalled");
+    QTest::newRow("the opener failed") << true;
+    QTest::newRow("no xdg-open on the machine") << false;
+}
+
+void TestDialogs::exportedFileNotOpened() {
+    // The file is written, but nothing shows it: the message names the file.
+    QFETCH(bool, openerInstalled);
+    struct FailingOpener : UrlOpener {
+        bool openUrl(const QString&) override { return false; }
+        bool openFile(const QString& path) override {
+            tried << path;
+            return false;
+        }
+        QStringList tried;
+    } opener;
+    services().urls = &opener;
+    QTemporaryDir bin; // PATH for the look-up of xdg-open
+    QVERIFY(bin.isValid());
+    if (openerInstalled) {
+        QFile script(bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 3\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    m_host.entries = {{"hello", "world"}};
+    frmExport d(m_host);
+    d.Option1[1]->setChecked(true);
+    const int result = runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); });
+    qputenv("PATH", savedPath);
+    QCOMPARE(result, int(QDialog::Accepted));
+    const QString path = m_dir->filePath("export.txt");
+    QCOMPARE(readAll(path), QByteArray("hello\r\n---------------\r\nworld\r\n"));
+    QCOMPARE(opener.tried, QStringList{path});
+    QString text = "The word was written to " + path + ", but no program could open it.";
+    if (!openerInstalled)
+        text += "\nxdg-open was not found: it comes with the package xdg-utils.";
+    QCOMPARE(m_fake->boxes, QStringList{"Error|" + text});
 }
 
 void TestDialogs::exportWithNoVisibleWindow() {
@@ -314,30 +360,16 @@ void TestDialogs::closingWithoutExportChangesNothing() {
 
 void TestDialogs::aboutDesign() {
     frmAbout d;
+    checkFormDesign(d, quorvane::aboutDesign());
     QCOMPARE(d.windowTitle(), QString("About Quorvane"));
     QCOMPARE(d.lblVersion->text(), QString("Version 4.0"));
     QCOMPARE(d.lblVersion->text(), QString("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
     QVERIFY(!d.lblNotice->text().isEmpty());
-    const Qt::WindowFlags f = d.windowFlags();
-    QCOMPARE(f & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(f & Qt::WindowCloseButtonHint);
-    QVERIFY(f & Qt::WindowSystemMenuHint);
-    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(d.minimumSize(), d.maximumSize());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(d.geometry(),
-             QRect(screen.topLeft() + QPoint(twipsToPixels(2340), twipsToPixels(1935)),
-                   QSize(twipsToPixels(6735), twipsToPixels(3855))));
 
     QCOMPARE(d.findChild<QLabel*>("lblVersion"), d.lblVersion);
     QCOMPARE(d.findChild<QLabel*>("lblNotice"), d.lblNotice);
     QCOMPARE(d.findChild<QLabel*>("Lbl_SiteAddress"), d.Lbl_SiteAddress);
     QCOMPARE(d.findChild<QPushButton*>("Cmd_OK"), d.Cmd_OK);
-    QCOMPARE(d.lblVersion->geometry(), twipsRect(1050, 1560, 1725, 225));
-    QCOMPARE(d.lblNotice->geometry(), twipsRect(1050, 1920, 2415, 255));
-    QCOMPARE(d.Lbl_SiteAddress->geometry(), twipsRect(1050, 2280, 3615, 255));
-    QCOMPARE(d.Cmd_OK->geometry(), twipsRect(5160, 3360, 1455, 375));
     QCOMPARE(d.Cmd_OK->text(), QString("OK"));
     for (const QLabel* l :
          std::initializer_list<const QLabel*>{d.lblVersion, d.lblNotice, d.Lbl_SiteAddress})
@@ -345,16 +377,9 @@ void TestDialogs::aboutDesign() {
 
     QCOMPARE(d.Lbl_SiteAddress->text(), webPageAddress(1));
     QVERIFY(d.Lbl_SiteAddress->font().underline());
-    QCOMPARE(d.Lbl_SiteAddress->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(d.Lbl_SiteAddress->cursor().shape(), handPointer().shape());
     QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(d.lblVersion->cursor().shape(), Qt::ArrowCursor);
-
-    // the etched separator: grey over white, above the OK button
-    const QImage shot = d.grab().toImage();
-    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3120)), QColor(0x80, 0x80, 0x80));
-    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3130)), QColor(Qt::white));
-    QCOMPARE(shot.pixelColor(twipsToPixels(3000), twipsToPixels(3130) + 1), QColor(Qt::white));
 }
 
 void TestDialogs::aboutLabelsFit() {
@@ -441,26 +466,18 @@ void TestDialogs::aboutCloses() {
 
 void TestDialogs::noticeDesign() {
     frmWord d;
-    QVERIFY(d.windowTitle().isEmpty());
-    QVERIFY(!d.accessibleName().isEmpty()); // a screen reader still names the window
-    checkToolWindowFrame(d);
-    QCOMPARE(d.size(), QSize(twipsToPixels(6540), twipsToPixels(1965)));
+    checkFormDesign(d, quorvane::wordDesign());
+    QCOMPARE(d.windowTitle(), QString(" ")); // blank: Qt shows no name for it
+    QVERIFY(!d.accessibleName().isEmpty());  // a screen reader still names the window
     QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(d.autoFillBackground());
-    QCOMPARE(d.geometry().center(), screenArea().center());
 
     QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
     QCOMPARE(d.findChild<QLabel*>("Label1"), d.Label1);
     QCOMPARE(d.findChild<QPushButton*>("Cmd_Close"), d.Cmd_Close);
-    QCOMPARE(d.Image1->geometry(), QRect(0, 0, 70, 70));
-    QCOMPARE(d.Label1->geometry(), twipsRect(1200, 240, 5175, 1335));
-    QCOMPARE(d.Cmd_Close->geometry(), twipsRect(4800, 1440, 1575, 375));
     QCOMPARE(d.Cmd_Close->text(), QString("Close"));
 
     QCOMPARE(d.Label1->text(), QString("Now you can copy any word from any desktop application "
                                        "for instant translation."));
-    QCOMPARE(d.Label1->font().pointSizeF(), 14.25);
-    QCOMPARE(d.Label1->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xC0));
     QVERIFY(d.Label1->wordWrap());
     // wrapped within its rectangle, and clear of the Close button's left edge
     const QRect text = d.Label1->fontMetrics().boundingRect(QRect(0, 0, d.Label1->width(), 10000),

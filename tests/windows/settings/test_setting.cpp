@@ -2,6 +2,7 @@
 // preview calls of every slider, strip and style change, Reset, OK, Cancel and
 // the title bar's close, also on the two real dictionary windows. Screenshots
 // go to the build tree.
+#include "DialogFrames.h"
 #include "FakeServices.h"
 #include "RunModal.h"
 #include "TestWindows.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -209,17 +209,7 @@ void TestSetting::buildWindows() {
 void TestSetting::design() {
     frmSetting d(m_host);
     QCOMPARE(d.windowTitle(), QString("Setting"));
-    const Qt::WindowFlags f = d.windowFlags();
-    QCOMPARE(f & Qt::WindowType_Mask, Qt::Dialog);
-    QVERIFY(f & Qt::WindowCloseButtonHint);
-    QVERIFY(f & Qt::WindowSystemMenuHint);
-    QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(d.minimumSize(), d.maximumSize());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(d.geometry(),
-             QRect(screen.topLeft() + QPoint(twipsToPixels(2280), twipsToPixels(1965)),
-                   QSize(twipsToPixels(6135), twipsToPixels(6855))));
+    checkFixedDialog(d, QRect(2280, 1965, 6135, 6855));
 
     // every control by its design name, where the design puts it
     const auto named = [&](const char* name) { return d.findChild<QWidget*>(name); };

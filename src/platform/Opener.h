@@ -1,0 +1,8 @@
+#pragma once
+// Whether the desktop's opener for files and web pages is installed.
+namespace quorvane {
+
+// True when xdg-open is found in PATH; minimal systems lack it (package xdg-utils).
+bool OpenerInstalled();
+
+} // namespace quorvane

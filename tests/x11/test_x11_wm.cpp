@@ -1,0 +1,78 @@
+// Under a window manager: the capture notice and the export dialog sit in the
+// middle of the screen, title bar included, and the notice's title bar is
+// empty rather than the application's name.
+#include "RunningApp.h"
+#include "windows/app/Application.h"
+#include "windows/app/frmBigSize.h"
+#include "windows/auxiliary/frmExport.h"
+#include "windows/auxiliary/frmWord.h"
+
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace quorvane;
+
+class TestX11WindowManager : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { m_app.reset(); }
+    void dialogInTheMiddle_data();
+    void dialogInTheMiddle();
+    void noticeTitleBarIsEmpty();
+
+private:
+    std::unique_ptr<Application> m_app;
+};
+
+void TestX11WindowManager::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    m_app = startApplication();
+    frmBigSize* big = m_app->bigSize();
+    QVERIFY(QTest::qWaitForWindowExposed(big));
+    QTRY_VERIFY2_WITH_TIMEOUT(big->frameGeometry() != big->geometry(),
+                              "no window manager framed the window", 5000);
+}
+
+void TestX11WindowManager::dialogInTheMiddle_data() {
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("capture notice") << true;
+    QTest::newRow("export") << false;
+}
+
+void TestX11WindowManager::dialogInTheMiddle() {
+    QFETCH(bool, notice);
+    frmBigSize* big = m_app->bigSize();
+    std::unique_ptr<QDialog> d;
+    if (notice)
+        d = std::make_unique<frmWord>(big);
+    else
+        d = std::make_unique<frmExport>(*m_app, big);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(d->frameGeometry() != d->geometry(), 5000);
+    const QRect f = d->frameGeometry();
+    const QRect screen = d->screen()->availableGeometry();
+    const double dx = f.x() + f.width() / 2.0 - (screen.x() + screen.width() / 2.0);
+    const double dy = f.y() + f.height() / 2.0 - (screen.y() + screen.height() / 2.0);
+    // the dialog's frame may differ a little from its parent's, which stands in for it
+    QVERIFY2(std::abs(dx) <= 3 && std::abs(dy) <= 3,
+             qPrintable(QString("off the middle by %1, %2").arg(dx).arg(dy)));
+}
+
+void TestX11WindowManager::noticeTitleBarIsEmpty() {
+    frmWord notice(m_app->bigSize());
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(notice.winId()), "_NET_WM_NAME", "WM_NAME"});
+    QVERIFY(xprop.waitForFinished(5000));
+    QCOMPARE(QString::fromUtf8(xprop.readAllStandardOutput()),
+             QString("_NET_WM_NAME(UTF8_STRING) = \" \"\nWM_NAME(STRING) = \" \"\n"));
+}
+
+QTEST_MAIN(TestX11WindowManager)
+#include "test_x11_wm.moc"
