@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a build folder, installs it with apt as a user would, checks
-# the installed dictionary (desktop files, icons, the program on a private X server finding
-# its sounds and tables), and removes it again.
-#   packaging/install-check.sh [BUILD_DIR]    (default build; apt through sudo when not root)
+# Builds the Debian package in a build folder of its own (packaging/build-deb.sh), checks its
+# fields and binaries, installs it with apt as a user would, checks the installed dictionary
+# (desktop files, icons, the program on a private X server finding its sounds and tables), and
+# removes it again: an installed quorvane is removed too.
+#   packaging/install-check.sh [BUILD_DIR]    (default build-deb; apt through sudo when not root)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
@@ -25,10 +26,15 @@ if [ "${1:-}" = "--gui" ]; then
     program=/usr/bin/quorvane
     program_dir=$(dirname "$(readlink -f "$program")")
     export XDG_CACHE_HOME=$work/cache
-    strace -f -qq -e trace=openat -o "$work/openat.log" "$program" 2>"$work/gui-stderr.log" &
+    # -q, not -qq: the log keeps each process's "+++ exited with N +++"
+    strace -f -q -e trace=openat -o "$work/openat.log" "$program" 2>"$work/gui-stderr.log" &
     tracer=$!
     win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n1) ||
         fail "no window named Quorvane within 30 s"
+    # The program's own process: strace -f also follows what it starts (a D-Bus session bus
+    # that libdbus launches when none runs lives as long as the X server), so waiting for
+    # strace would wait for those too.
+    pid=$(xdotool getwindowpid "$win") || fail "the window has no process id"
     # "quorvane", "quorvane": the menu entry's StartupWMClass must be the class (the second)
     class=$(xprop -id "$win" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
     echo "$class" >"$work/wm-class"
@@ -52,19 +58,29 @@ if [ "${1:-}" = "--gui" ]; then
     xdotool windowfocus --sync "$win"
     xdotool key ctrl+e
     for _ in $(seq 100); do
-        kill -0 "$tracer" 2>/dev/null || break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    if kill -0 "$tracer" 2>/dev/null; then
-        kill -KILL "$(xdotool getwindowpid "$win")" || true
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid" || true
         fail "the dictionary did not end on Ctrl+E"
     fi
-    wait "$tracer" || fail "the dictionary ended with $? (stderr: $(cat "$work/gui-stderr.log"))"
+    # strace writes the exit line when it has reaped the program
+    for _ in $(seq 50); do
+        grep -q "^$pid  *+++ exited with" "$work/openat.log" && break
+        sleep 0.1
+    done
+    kill "$tracer" 2>/dev/null || true # it lets go of what the program left running
+    wait "$tracer" 2>/dev/null || true
+    # (strace pads the process id to five places)
+    status=$(sed -n "s/^$pid  *+++ exited with \([0-9]*\) +++\$/\1/p" "$work/openat.log")
+    [ "$status" = 0 ] ||
+        fail "the dictionary ended with '${status:-no exit}' (stderr: $(cat "$work/gui-stderr.log"))"
     echo "$program_dir" >"$work/program-dir"
     exit 0
 fi
 
-build=$(realpath "${1:-build}")
+build=$(realpath -m "${1:-build-deb}")
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt_get() {
@@ -80,12 +96,10 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- the package --------------------------------------------------------------------------
-rm -f "$build"/quorvane_*.deb
-(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || {
-    cat "$work/cpack.log"
-    fail "cpack -G DEB"
+deb=$(bash packaging/build-deb.sh "$build" 2>"$work/build.log") || {
+    tail -n 40 "$work/build.log"
+    fail "packaging/build-deb.sh $build"
 }
-deb=$(find "$build" -maxdepth 1 -name 'quorvane_*.deb')
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(basename "$deb")" = "quorvane_${version}_$(dpkg --print-architecture).deb" ] ||
     fail "package file name $(basename "$deb")"
@@ -98,6 +112,11 @@ for need in libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 \
     [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 ok "Depends: $depends"
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ "$(field Recommends)" == *"pipewire-pulse | pulseaudio"* ]] &&
+    [[ "$(field Recommends)" == *xdg-utils* ]] || fail "Recommends: $(field Recommends)"
+[ "$(field Suggests)" = qt6-wayland ] || fail "Suggests: $(field Suggests)"
+ok "Recommends: $(field Recommends); Suggests: $(field Suggests)"
 
 dpkg-deb -c "$deb" >"$work/listing"
 awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/listing" ||
@@ -125,6 +144,47 @@ for wav in Tab Start Min Max; do
         fail "no Sound/$wav.wav"
 done
 ok "$(grep -vc '^d' "$work/listing") files, owners, modes, sounds, no build-tree paths"
+
+# Installed-Size as dpkg counts it: each file in KiB rounded up, 1 for a folder or a link (a
+# link counted as the file it points to would count the program twice).
+size=$(awk '$1 ~ /^-/ { kib += int(($3 + 1023) / 1024) } $1 !~ /^-/ && $6 != "./" { kib++ }
+    END { print kib }' "$work/listing")
+[ "$(field Installed-Size)" = "$size" ] ||
+    fail "Installed-Size: $(field Installed-Size) KiB, the files take $size"
+ok "Installed-Size: $size KiB"
+
+# The programs, and nothing else compiled (no benchmark, no test): stripped, and built with the
+# distribution's hardening (read-only relocations bound at start, fortified functions, PIE).
+programs=() fortified=()
+while read -r path; do
+    if [ "$(head -c4 "$path" | od -An -c | tr -d ' ')" = '177ELF' ]; then
+        programs+=("${path#"$work/root"}")
+    fi
+done < <(find "$work/root" -type f)
+for p in "${programs[@]}"; do
+    [[ "$p" =~ ^/usr/(bin/quorvane-[a-z-]+|lib/quorvane/quorvane)$ ]] ||
+        fail "a compiled file that is none of the programs in the package: $p"
+done
+for need in /usr/lib/quorvane/quorvane /usr/bin/quorvane-lookup; do
+    [[ " ${programs[*]} " == *" $need "* ]] || fail "no $need in the package"
+done
+for p in "${programs[@]}"; do
+    f=$work/root$p
+    sections=$(readelf -SW "$f") headers=$(readelf -hlW "$f") dynamic=$(readelf -dW "$f")
+    symbols=$(readelf --dyn-syms -W "$f")
+    ! grep -qE '\.symtab|\.debug_' <<<"$sections" || fail "$p is not stripped"
+    grep -q 'Type: *DYN' <<<"$headers" || fail "$p is not position-independent"
+    grep -q GNU_RELRO <<<"$headers" || fail "$p has no read-only relocations (relro)"
+    grep -qE 'BIND_NOW|FLAGS.*[ :]NOW' <<<"$dynamic" || fail "$p is not bound at start (bindnow)"
+    # a program may have no call that fortifying checks (quorvane-lookup); the dictionary has
+    if grep -qE ' __[a-z0-9_]+_chk@' <<<"$symbols"; then
+        fortified+=("$p")
+    fi
+done
+[ ${#fortified[@]} -gt 0 ] || fail "no program uses a fortified function"
+grep -q '^CMAKE_CXX_FLAGS:STRING=.*-D_FORTIFY_SOURCE=[23]' "$build/CMakeCache.txt" ||
+    fail "the package was not built with -D_FORTIFY_SOURCE"
+ok "${programs[*]}: stripped, PIE, relro, bindnow; fortified: ${fortified[*]}"
 
 # ---- installed with apt -------------------------------------------------------------------
 if dpkg-query -W -f='${Status}' quorvane 2>/dev/null | grep -q "install ok installed"; then
@@ -185,6 +245,13 @@ code=$?
 set -e
 [ $code -eq 5 ] || fail "quorvane foo exited with $code, not 5"
 ok "quorvane foo exits with 5"
+set +e
+msg=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9999 /usr/bin/quorvane 2>&1 >/dev/null)
+code=$?
+set -e
+[ $code -eq 1 ] && [ "$msg" = "quorvane: cannot open display :9999" ] ||
+    fail "quorvane with an unreachable display exited with $code: $msg"
+ok "quorvane with an unreachable display: exit 1, $msg"
 
 bash tests/x11/with-xvfb.sh bash "$0" --gui "$work"
 [ "$(cat "$work/wm-class")" = "$(entry StartupWMClass)" ] ||

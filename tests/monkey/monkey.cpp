@@ -368,8 +368,8 @@ struct Program {
     Window popupShown = 0;               // the popup of the last round, to count each showing once
     std::optional<Clock::time_point> restoreAt;
     Window minimised = 0;
-    // Its windows gone, the program saves and ends; the leak check at exit
-    // takes a while and much memory, which is not the program's growth.
+    // Its windows gone, the program saves and ends (the leak check at exit
+    // takes a while): no pings then, but its memory is still sampled.
     std::optional<Clock::time_point> endingSince;
 };
 
@@ -489,7 +489,10 @@ bool exists(Window w) {
 
 enum class Ping { Answered, Exited, Ending, TimedOut };
 
-Ping ping(Program& p, double& ms, int timeoutMs, int& status) {
+void sampleRss(const Options& o, Program& p, const char* phase);
+
+Ping ping(const Options& o, Program& p, double& ms, int& status) {
+    const int timeoutMs = o.pingTimeoutMs;
     const long token = ++g_pingToken;
     drainEvents();
     const auto t0 = Clock::now();
@@ -507,6 +510,7 @@ Ping ping(Program& p, double& ms, int timeoutMs, int& status) {
         }
         if (waitpid(p.pid, &status, WNOHANG) == p.pid)
             return Ping::Exited;
+        sampleRss(o, p, "running");
         if (secondsSince(t0) * 1000 > timeoutMs)
             return exists(p.pingTarget) ? Ping::TimedOut : Ping::Ending;
         pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
@@ -960,6 +964,37 @@ void stop(Program& p) {
     p.pid = -1;
 }
 
+FILE* g_rssTrace = nullptr; // seconds, pid, resident kB, phase: the memory curve of the run
+Clock::time_point g_lastRss;
+
+// Takes a sample of the program's resident memory once a second, in every phase of its
+// life (starting, running, ending), and applies the bound to each sample taken after the
+// baseline (the first sample once the large window shows); every wait of the driver calls it.
+void sampleRss(const Options& o, Program& p, const char* phase) {
+    if (p.pid <= 0 || secondsSince(g_lastRss) < 1)
+        return;
+    g_lastRss = Clock::now();
+    const long kb = rssKb(p.pid);
+    if (kb <= 0)
+        return; // gone, or a zombie
+    if (g_rssTrace) {
+        std::fprintf(g_rssTrace, "%.0f\t%d\t%ld\t%s\n", secondsSince(g_start), int(p.pid), kb,
+                     phase);
+        std::fflush(g_rssTrace);
+    }
+    p.peakRssKb = std::max(p.peakRssKb, kb);
+    R.peakRssKb = std::max(R.peakRssKb, kb);
+    if (p.startRssKb > 0 && !p.rssReported && kb > p.startRssKb + o.rssGrowthMb * 1024) {
+        p.rssReported = true;
+        ++R.rssFailures;
+        char buf[200];
+        std::snprintf(buf, sizeof buf,
+                      "resident memory %ld MB, started at %ld MB: grew past %ld MB (%s)", kb / 1024,
+                      p.startRssKb / 1024, o.rssGrowthMb, phase);
+        fail(buf);
+    }
+}
+
 // Starts the program and waits for its large window; false when it never comes.
 bool start(const Options& o, Program& p) {
     p = Program{};
@@ -974,6 +1009,7 @@ bool start(const Options& o, Program& p) {
             checkEnded(status, "while starting");
             return false;
         }
+        sampleRss(o, p, "starting");
         for (const Win& w : windowsOf(p.pid))
             if (w.kind == Kind::Big && w.viewable) {
                 p.pingTarget = w.id;
@@ -991,30 +1027,12 @@ bool start(const Options& o, Program& p) {
     return false;
 }
 
-FILE* g_rssTrace = nullptr; // seconds, pid, resident kB: the memory curve of the run
-
-void sampleRss(const Options& o, Program& p) {
-    const long kb = rssKb(p.pid);
-    if (g_rssTrace)
-        std::fprintf(g_rssTrace, "%.0f\t%d\t%ld\n", secondsSince(g_start), int(p.pid), kb);
-    p.peakRssKb = std::max(p.peakRssKb, kb);
-    R.peakRssKb = std::max(R.peakRssKb, kb);
-    if (!p.rssReported && kb > p.startRssKb + o.rssGrowthMb * 1024) {
-        p.rssReported = true;
-        ++R.rssFailures;
-        char buf[160];
-        std::snprintf(buf, sizeof buf,
-                      "resident memory %ld MB, started at %ld MB: grew past %ld MB", kb / 1024,
-                      p.startRssKb / 1024, o.rssGrowthMb);
-        fail(buf);
-    }
-}
-
 // Closes dialogs and popups, then the dictionary by its window's close box; the
 // settings are saved on the way out. True when it ended with status 0.
-bool closeNormally(Program& p) {
+bool closeNormally(const Options& o, Program& p) {
     for (int round = 0; round < 60; ++round) {
         int status;
+        sampleRss(o, p, "closing");
         if (waitpid(p.pid, &status, WNOHANG) == p.pid) {
             p.pid = -1;
             checkEnded(status, "at the end");
@@ -1049,6 +1067,7 @@ bool closeNormally(Program& p) {
                     checkEnded(status, "at the end");
                     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
                 }
+                sampleRss(o, p, "ending");
                 sleepMs(100);
             }
         } else if (iconic) {
@@ -1130,7 +1149,7 @@ int main(int argc, char** argv) {
 
     Program p;
     const auto deadline = g_start + std::chrono::milliseconds(long(o.minutes * 60000));
-    auto lastRss = Clock::now(), lastPing = Clock::now();
+    auto lastPing = Clock::now();
     Clock::time_point lastMainSeen = Clock::now();
     bool ok = start(o, p);
     if (!ok && !start(o, p)) {
@@ -1159,7 +1178,9 @@ int main(int argc, char** argv) {
             if (!p.endingSince) {
                 p.endingSince = Clock::now();
                 note("the program's windows are gone: it is ending");
-            } else if (secondsSince(*p.endingSince) > 120) {
+            }
+            sampleRss(o, p, "ending");
+            if (secondsSince(*p.endingSince) > 120) {
                 fail("the program did not end within 120 s of closing its windows (last action: " +
                      g_lastAction + ")");
                 dumpStacks(p.pid, o);
@@ -1168,13 +1189,10 @@ int main(int argc, char** argv) {
             sleepMs(50);
             continue;
         }
-        if (secondsSince(lastRss) >= 1) {
-            lastRss = Clock::now();
-            sampleRss(o, p);
-        }
+        sampleRss(o, p, "running");
         if (secondsSince(lastPing) >= 2) {
             double ms = 0;
-            const Ping r = ping(p, ms, o.pingTimeoutMs, status);
+            const Ping r = ping(o, p, ms, status);
             lastPing = Clock::now();
             if (r == Ping::Answered) {
                 R.pingMaxMs = std::max(R.pingMaxMs, ms);
@@ -1262,7 +1280,7 @@ int main(int argc, char** argv) {
 
     if (p.pid > 0) {
         note("closing at the end");
-        closeNormally(p);
+        closeNormally(o, p);
     }
     const auto reports = sanitizerReports(o);
     for (const auto& r : reports)

@@ -13,6 +13,13 @@
 # AddressSanitizer's quarantine (filled in the first minute), about 110 MB comes once,
 # with the first text of many scripts (Qt looks through the installed fonts for
 # fallbacks), and the rest is a slow drift; the bound leaves about 80 MB above that.
+# The bound applies to every sample, also while the program ends, when the exit's leak
+# check adds about 70 MB for a moment. The growth is the sanitizer allocator's, not the
+# program's: in 4 minutes of the same seed, start + 161 MB with the 64 MB quarantine, start
+# + 30 MB without one (quarantine_size_mb=0), start + 146 MB when the allocator returns
+# free memory every second (allocator_release_to_os_interval_ms=1000); the Release build
+# grew by 20 MB in 3 minutes. Freed chunks wait in the quarantine, and the allocator keeps
+# the memory of each size class for that class, so the quarantine's churn adds up.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 minutes=${1:?usage: tests/monkey/run.sh MINUTES [SEED]}

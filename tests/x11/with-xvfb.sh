@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one command on a private Xvfb server of its own: tests of what only a
 # real X server does (shortcuts a line edit takes, the clipboard between
-# processes, window activation).
+# processes, window activation), on a private D-Bus session bus: without one,
+# libdbus (with dbus-x11 installed) launches a bus of its own that lives as long
+# as the X server, and what waits for the command's children waits for it too.
 set -euo pipefail
 if ! command -v Xvfb >/dev/null; then
     echo "Xvfb is not installed" >&2
@@ -21,4 +23,9 @@ for _ in $(seq 100); do
 done
 [ -n "${display:-}" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XVFB_PID=$xvfb
-"$@"
+if command -v dbus-run-session >/dev/null; then
+    dbus-run-session -- "$@"
+else
+    echo "with-xvfb.sh: no dbus-run-session (package dbus-daemon): no session bus" >&2
+    "$@"
+fi

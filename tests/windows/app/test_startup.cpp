@@ -80,32 +80,55 @@ void TestStartup::homepageOpensPageOneAndEnds() {
 
 void TestStartup::processExitCodes_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<bool>("display"); // false: neither a display nor a chosen platform
-    QTest::newRow("homepage") << QStringList{"homepage"} << true;
-    QTest::newRow("other") << QStringList{"other"} << true;
+    // "offscreen": as the tests run; "": neither a display nor a chosen platform;
+    // otherwise the DISPLAY, with no chosen platform unless the row's arguments choose one
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message"); // on standard error
+    const QString unset = "quorvane: cannot open display (DISPLAY is not set)";
+    const QString gone = "quorvane: cannot open display :9999";
+    QTest::newRow("homepage") << QStringList{"homepage"} << "offscreen" << 5 << "";
+    QTest::newRow("other") << QStringList{"other"} << "offscreen" << 5 << "";
     QTest::newRow("Qt option is not an argument")
-        << QStringList{"-platform", "offscreen", "x"} << true;
-    QTest::newRow("other, no display") << QStringList{"other"} << false;
-    QTest::newRow("homepage, no display") << QStringList{"homepage"} << false;
-    QTest::newRow("empty argument, no display") << QStringList{""} << false;
+        << QStringList{"-platform", "offscreen", "x"} << "offscreen" << 5 << "";
+    QTest::newRow("other, no display") << QStringList{"other"} << "" << 5 << "";
+    QTest::newRow("homepage, no display") << QStringList{"homepage"} << "" << 5 << "";
+    QTest::newRow("empty argument, no display") << QStringList{""} << "" << 5 << "";
+    QTest::newRow("argument, unreachable display") << QStringList{"x"} << ":9999" << 5 << "";
+    QTest::newRow("argument, xcb chosen, unreachable display")
+        << QStringList{"-platform", "xcb", "x"} << ":9999" << 5 << "";
+    QTest::newRow("no display") << QStringList{} << "" << 1 << unset;
+    QTest::newRow("unreachable display") << QStringList{} << ":9999" << 1 << gone;
+    QTest::newRow("xcb chosen, unreachable display")
+        << QStringList{"-platform", "xcb"} << ":9999" << 1 << gone;
+    QTest::newRow("xcb chosen, -display unreachable")
+        << QStringList{"-platform=xcb", "-display", ":9999"} << ":9998" << 1 << gone;
 }
 
 void TestStartup::processExitCodes() {
     QFETCH(QStringList, args);
-    QFETCH(bool, display);
+    QFETCH(QString, display);
+    QFETCH(int, code);
+    QFETCH(QString, message);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PATH", "/nonexistent"); // no browser may start from a test
-    if (!display) {
+    if (display != "offscreen") {
         env.remove("QT_QPA_PLATFORM");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
     }
     p.setProcessEnvironment(env);
     p.start(QUORVANE_BINARY, args);
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 5);
+    QCOMPARE(p.exitCode(), code);
+    // the last line: Qt may have warned before it
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    if (!message.isEmpty())
+        QCOMPARE(err.split('\n').last(), message);
 }
 
 void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {

@@ -1,0 +1,32 @@
+# Run by CPack once it has made the package. CPack counts a symbolic link as the file it
+# points to, so bin/quorvane counted the program twice; Installed-Size is set again as
+# dpkg-gencontrol counts it: each file's size in KiB, rounded up, and 1 KiB for each folder
+# and link.
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(dir "${deb}.unpacked")
+  file(REMOVE_RECURSE "${dir}")
+  execute_process(COMMAND dpkg-deb -R "${deb}" "${dir}" COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${dir}" "${dir}/*")
+  set(kib 0)
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "^DEBIAN(/|$)")
+      continue()
+    endif()
+    if(IS_SYMLINK "${dir}/${entry}" OR IS_DIRECTORY "${dir}/${entry}")
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE "${dir}/${entry}" bytes)
+      math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
+    endif()
+  endforeach()
+  file(READ "${dir}/DEBIAN/control" control)
+  string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
+  file(WRITE "${dir}/DEBIAN/control" "${control}")
+  execute_process(COMMAND dpkg-deb --root-owner-group -b "${dir}" "${deb}" OUTPUT_QUIET
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE "${dir}")
+  message(STATUS "Installed-Size: ${kib} KiB")
+endforeach()
