@@ -1,5 +1,6 @@
 #include "Findings.h"
 
+#include "WordSource.h"
 #include "core/armenian/ArmScii.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <utility>
 
 namespace quorvane::wordcheck {
+
+using wordbase::bareMeaning;
 
 std::u32string decode(std::string_view s) {
     std::u32string out;
@@ -107,23 +110,6 @@ std::vector<std::string> wordsOf(std::string_view text, Script script) {
     return out;
 }
 
-std::string bare(const std::string& meaning) {
-    std::string s;
-    int depth = 0;
-    for (const char ch : meaning) {
-        if (ch == '(')
-            ++depth;
-        else if (ch == ')')
-            depth = std::max(0, depth - 1);
-        else if (depth == 0)
-            s.push_back(ch);
-    }
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 std::string inflectedForm(const std::string& w, const std::set<std::string>& heads) {
     auto head = [&](const std::string& x) { return letters(x) >= 2 && heads.count(x) > 0; };
     for (const char* inf : {"ել", "ալ"}) {
@@ -194,7 +180,7 @@ std::string descriptionForm(const std::string& h, const std::set<std::string>& h
 
 std::string infinitiveWithArticle(const std::string& meaning) {
     // Only the last word: an object with the article may stand before a verb (անցյալը հիշել).
-    const auto words = wordsOf(bare(meaning), Script::Armenian);
+    const auto words = wordsOf(bareMeaning(meaning), Script::Armenian);
     if (words.empty())
         return {};
     const std::string& w = words.back();
@@ -206,7 +192,7 @@ std::string pluralBesideSingular(const std::string& head, const std::vector<std:
     if (meanings.empty())
         return {};
     for (const auto& m : meanings) {
-        const auto words = blankSplit(bare(m));
+        const auto words = blankSplit(bareMeaning(m));
         if (words.empty())
             return {};
         const std::string& last = words.back();
@@ -238,10 +224,11 @@ std::string pluralBesideSingular(const std::string& head, const std::vector<std:
 std::string repeatedMeaning(const std::vector<std::string>& meanings) {
     for (std::size_t i = 0; i < meanings.size(); ++i)
         for (std::size_t j = i + 1; j < meanings.size(); ++j) {
-            if (bare(meanings[i]) != bare(meanings[j]))
+            if (bareMeaning(meanings[i]) != bareMeaning(meanings[j]))
                 continue;
-            const bool glossedBoth = meanings[i] != bare(meanings[i]) &&
-                                     meanings[j] != bare(meanings[j]) && meanings[i] != meanings[j];
+            const bool glossedBoth = meanings[i] != bareMeaning(meanings[i]) &&
+                                     meanings[j] != bareMeaning(meanings[j]) &&
+                                     meanings[i] != meanings[j];
             if (!glossedBoth)
                 return meanings[j];
         }

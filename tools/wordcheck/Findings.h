@@ -20,9 +20,6 @@ enum class Script { Armenian, Latin };
 // and question marks stand inside a word (իսկապե՞ս) and are left out.
 std::vector<std::string> wordsOf(std::string_view text, Script script);
 
-// A meaning with its context in parentheses dropped and blanks trimmed.
-std::string bare(const std::string& meaning);
-
 // Why a one-word Armenian headword looks like an inflected form of another headword
 // (plural, article, finite verb...); empty when it does not.
 std::string inflectedForm(const std::string& word, const std::set<std::string>& heads);

@@ -55,16 +55,7 @@ std::string join(const std::vector<std::string>& v, char sep) {
 // Armenian headword from one Armenian meaning: context in parentheses dropped;
 // only single words or two-word phrases of Armenian letters.
 std::string derivedHead(const std::string& meaning) {
-    std::string s;
-    int depth = 0;
-    for (const char ch : meaning) {
-        if (ch == '(')
-            ++depth;
-        else if (ch == ')')
-            depth = std::max(0, depth - 1);
-        else if (depth == 0)
-            s.push_back(ch);
-    }
+    const std::string s = bareMeaning(meaning);
     std::string out;
     int words = 0;
     bool inWord = false;
