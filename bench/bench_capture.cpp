@@ -96,6 +96,29 @@ void idleFor(int ms) {
 
 // A clipboard owner that is already connected: each line on its input becomes
 // the clipboard text at once.
+// The longest the event loop stays away, seen by a 5 ms ticker.
+class StallMeter {
+public:
+    StallMeter() {
+        m_ticker.setInterval(5);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_gap.nsecsElapsed() / 1e6);
+            m_gap.restart();
+        });
+    }
+    void start() {
+        m_gap.start();
+        m_ticker.start();
+    }
+    void stop() { m_ticker.stop(); }
+    double longest() const { return m_longest; }
+
+private:
+    QElapsedTimer m_gap;
+    QTimer m_ticker;
+    double m_longest = 0;
+};
+
 int owner(int argc, char** argv) {
     QApplication app(argc, argv);
     QSocketNotifier input(0, QSocketNotifier::Read);
@@ -242,18 +265,10 @@ int main(int argc, char** argv) {
             text += line;
         file.write(text);
         file.flush();
-        QElapsedTimer gapTimer;
-        double longest = 0;
-        QTimer ticker;
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longest = std::max(longest, gapTimer.nsecsElapsed() / 1e6);
-            gapTimer.restart();
-        });
+        StallMeter stalls;
         auto pinger = script("ping_window.py", {QString::number(big->winId()), "3"});
         idleFor(200);
-        gapTimer.start();
-        ticker.start();
+        stalls.start();
         QElapsedTimer t;
         t.start();
         QProcess big10;
@@ -263,12 +278,12 @@ int main(int argc, char** argv) {
         waitFor([&] { return box->text().startsWith(QString::number(round) + " water"); }, 10000);
         const double imported = t.nsecsElapsed() / 1e6;
         waitFor([&] { return pinger->state() == QProcess::NotRunning; }, 30000);
-        ticker.stop();
+        stalls.stop();
         std::printf("10 MB copy %s line breaks: in the box after %.1f ms (%lld characters); window "
                     "manager pings: %s; longest event-loop stall %.1f ms\n",
                     lines ? "with" : "without", imported,
                     static_cast<long long>(box->text().size()),
-                    pinger->readAll().trimmed().constData(), longest);
+                    pinger->readAll().trimmed().constData(), stalls.longest());
         big10.kill();
         big10.waitForFinished();
     }
@@ -334,16 +349,9 @@ int main(int argc, char** argv) {
         }
         // a flood: about 1,000 clipboard changes a second for 10 s; the longest the
         // event loop stays away (a 5 ms ticker), and capture still working afterwards
-        QElapsedTimer flood, gapTimer;
-        double longest = 0;
-        QTimer ticker;
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longest = std::max(longest, gapTimer.nsecsElapsed() / 1e6);
-            gapTimer.restart();
-        });
-        gapTimer.start();
-        ticker.start();
+        QElapsedTimer flood;
+        StallMeter stalls;
+        stalls.start();
         flood.start();
         int sent = 0;
         while (flood.elapsed() < 10000) {
@@ -351,7 +359,7 @@ int main(int argc, char** argv) {
                 ready.write(QByteArray("flood") + QByteArray::number(sent++) + '\n');
             idleFor(1);
         }
-        ticker.stop();
+        stalls.stop();
         idleFor(500);
         bool shown = false;
         QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big,
@@ -359,7 +367,7 @@ int main(int argc, char** argv) {
         ready.write("water\n"); // after the owner has worked off its backlog
         waitFor([&] { return shown; }, 60000);
         std::printf("flood of %d changes in 10 s: longest stall %.1f ms; capture afterwards %s\n",
-                    sent, longest, shown ? "works" : "FAILED");
+                    sent, stalls.longest(), shown ? "works" : "FAILED");
         ready.closeWriteChannel();
         ready.waitForFinished(3000);
     }

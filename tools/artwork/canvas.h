@@ -1,6 +1,8 @@
 // Shared palette and drawing helpers, so every picture has the same look.
 #pragma once
 
+#include "core/design/WindowColours.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -12,9 +14,9 @@
 namespace quorvane::art {
 
 namespace colour {
-inline const QColor windowBg{0x4A, 0x7A, 0xC9};
-inline const QColor frame{0x66, 0xB3, 0xDD};
-inline const QColor meaning{0xFF, 0xFF, 0xC0};
+inline const QColor windowBg = QColor::fromRgba(windowcolours::kBackground);
+inline const QColor frame = QColor::fromRgba(windowcolours::kFrame);
+inline const QColor meaning = QColor::fromRgba(windowcolours::kMeaningFill);
 inline const QColor navy{0x1B, 0x3A, 0x6B};
 inline const QColor deep{0x24, 0x46, 0x7F};
 inline const QColor ink{0x1F, 0x4A, 0x8A};

@@ -58,7 +58,7 @@ QImage splash() {
     back.closeSubpath();
     QLinearGradient backG(0, 268, 0, 390);
     backG.setColorAt(0, QColor(0x8C, 0xBC, 0xEA));
-    backG.setColorAt(1, QColor(0x4A, 0x7A, 0xC9));
+    backG.setColorAt(1, colour::windowBg);
     p.fillPath(back, backG);
 
     QPainterPath front;

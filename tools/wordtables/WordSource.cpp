@@ -31,6 +31,34 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return out;
 }
 
+namespace {
+
+// A text file's lines that hold something, without a CRLF's CR, each with its place.
+class LineReader {
+public:
+    explicit LineReader(const fs::path& file)
+        : m_name(file.string()), m_in(file, std::ios::binary) {}
+    bool opened() const { return bool(m_in); }
+    bool next(std::string& line) {
+        while (std::getline(m_in, line)) {
+            ++m_number;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                return true;
+        }
+        return false;
+    }
+    std::string where() const { return m_name + ":" + std::to_string(m_number); }
+
+private:
+    std::string m_name;
+    std::ifstream m_in;
+    int m_number = 0;
+};
+
+} // namespace
+
 static bool isCyrillicOrLatinUtf8(std::string_view s, std::size_t at) {
     const auto c = static_cast<unsigned char>(s[at]);
     if (isAsciiLetter(c))
@@ -114,16 +142,10 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
+        LineReader in(file);
         std::string line;
-        int n = 0;
-        while (std::getline(in, line)) {
-            ++n;
-            const std::string where = file.string() + ":" + std::to_string(n);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.empty())
-                continue;
+        while (in.next(line)) {
+            const std::string where = in.where();
             const auto fields = split(line, '\t');
             if (fields.size() != 2) {
                 report(
@@ -254,19 +276,15 @@ std::string bareMeaning(const std::string& meaning) {
 }
 
 void DisplayNames::read(const fs::path& file, Errors& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    LineReader in(file);
+    if (!in.opened()) {
         report(errors, file.string(), "file not found");
         return;
     }
     std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        const std::string where = file.string() + ":" + std::to_string(n);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
+    while (in.next(line)) {
+        const std::string where = in.where();
+        if (line[0] == '#')
             continue;
         const auto fields = split(line, '\t');
         const std::string& shown = fields[0];

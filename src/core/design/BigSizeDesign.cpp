@@ -1,16 +1,11 @@
 // The large window: lists, menus and a toolbar of eight buttons.
-#include "WindowDesign.h"
+#include "WindowColours.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr Argb kFrame = 0xFF66B3DD;
-constexpr Argb kLine = 0xFF4053FF;
-constexpr DesignColour kMeaning = fixedColour(0xFFFFFFC0);
-constexpr DesignColour kWindow = systemColour(SystemColour::WindowBackground);
-constexpr DesignColour kTooltip = systemColour(SystemColour::TooltipBackground);
-constexpr DesignColour kButtonFace = systemColour(SystemColour::ButtonFace);
+using namespace windowcolours;
 
 using K = ControlKind;
 using A = Appearance;
@@ -138,7 +133,7 @@ constexpr WindowDesign kDesign{
     .frame = WindowFrame::FixedSingle,
     .clientWidth = 8010,
     .clientHeight = 6480,
-    .background = 0xFF4A7AC9,
+    .background = kBackground,
     .foldedHeight = 7260,
     .openHeight = 9855,
     .searchFrameWidth = 4815,

@@ -1,16 +1,11 @@
 // The compact window: no lists, no menu bar, a toolbar of seven buttons.
-#include "WindowDesign.h"
+#include "WindowColours.h"
 
 namespace quorvane {
 
 namespace {
 
-constexpr Argb kFrame = 0xFF66B3DD;
-constexpr Argb kLine = 0xFF4053FF;
-constexpr DesignColour kMeaning = fixedColour(0xFFFFFFC0);
-constexpr DesignColour kWindow = systemColour(SystemColour::WindowBackground);
-constexpr DesignColour kTooltip = systemColour(SystemColour::TooltipBackground);
-constexpr DesignColour kButtonFace = systemColour(SystemColour::ButtonFace);
+using namespace windowcolours;
 
 using K = ControlKind;
 using A = Appearance;
@@ -110,7 +105,7 @@ constexpr WindowDesign kDesign{
     .frame = WindowFrame::FixedToolWindow,
     .clientWidth = 4800,
     .clientHeight = 3030,
-    .background = 0xFF4A7AC9,
+    .background = kBackground,
     .foldedHeight = 3390,
     .openHeight = 4920,
     .searchFrameWidth = 2895,

@@ -2,6 +2,7 @@
 
 #include "core/design/Twips.h"
 #include "core/design/Version.h"
+#include "core/design/WindowColours.h"
 #include "windows/auxiliary/Errors.h"
 #include "windows/kit/DesignBuilder.h"
 
@@ -85,7 +86,7 @@ void frmSplash::paintEvent(QPaintEvent*) {
         p.drawPixmap(0, 0, m_picture);
     } else {
         QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, QColor(0x4A, 0x7A, 0xC9));
+        g.setColorAt(0, QColor::fromRgba(windowcolours::kBackground));
         g.setColorAt(1, QColor(0x1E, 0x3C, 0x78));
         p.fillRect(rect(), g);
         p.setPen(Qt::white);
