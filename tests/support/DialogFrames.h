@@ -38,9 +38,3 @@ inline void checkScreenPlace(const QWidget& d, const QRect& twips) {
     const QRect place = quorvane::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
     QCOMPARE(d.geometry(), place.translated(screen.topLeft()));
 }
-
-// A fixed dialog at its design place.
-inline void checkFixedDialog(const QWidget& d, const QRect& twips) {
-    checkDialogFrame(d);
-    checkScreenPlace(d, twips);
-}

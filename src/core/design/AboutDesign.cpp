@@ -11,14 +11,14 @@ using K = FormControlKind;
 
 // clang-format off
 constexpr FormControl kControls[] = {
-    // name, index, kind, left, top, width, height, tab order, caption, font, colour, word wrap,
-    // picture, accessible name and description
-    {"lblVersion", -1, K::Label, 1050, 1560, 1725, 225, -1, nullptr, kLabelFont},
-    {"lblNotice", -1, K::Label, 1050, 1920, 2415, 255, -1, "© 2026 Quorvane", kLabelFont},
-    {"Lbl_SiteAddress", -1, K::Link, 1050, 2280, 3615, 255, 0, "@home", {9.75, true, true},
+    // name, index, kind, container, left, top, width, height, tab order, caption, font, colour,
+    // word wrap, picture, accessible name and description
+    {"lblVersion", -1, K::Label, nullptr, 1050, 1560, 1725, 225, -1, nullptr, kLabelFont},
+    {"lblNotice", -1, K::Label, nullptr, 1050, 1920, 2415, 255, -1, "© 2026 Quorvane", kLabelFont},
+    {"Lbl_SiteAddress", -1, K::Link, nullptr, 1050, 2280, 3615, 255, 0, "@home", {9.75, true, true},
      0xFF0000FF, false, nullptr, "Quorvane home page", "Opens @home in the web browser"},
-    {"Cmd_OK", -1, K::Button, 5160, 3360, 1455, 375, 1, "OK", {}, 0, false, nullptr, nullptr,
-     "Close the about box"},
+    {"Cmd_OK", -1, K::Button, nullptr, 5160, 3360, 1455, 375, 1, "OK", {}, 0, false, nullptr,
+     nullptr, "Close the about box"},
 };
 
 // An etched separator above the OK button.
@@ -39,6 +39,7 @@ constexpr FormDesign kDesign{
     .clientWidth = 6735,
     .clientHeight = 3855,
     .background = 0,
+    .font = {},
     .picture = "about",
     .controls = kControls,
     .rules = kRules,

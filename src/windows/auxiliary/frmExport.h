@@ -1,7 +1,7 @@
 #pragma once
 // The export dialog: the entry shown in the dictionary goes to the clipboard or
 // into a text file opened in the desktop's editor.
-#include <QDialog>
+#include "windows/kit/FormDialog.h"
 
 class QPushButton;
 class QRadioButton;
@@ -11,7 +11,7 @@ namespace quorvane {
 class ExportHost;
 class PictureImage;
 
-class frmExport : public QDialog {
+class frmExport : public FormDialog {
     Q_OBJECT
 public:
     explicit frmExport(ExportHost& host, QWidget* parent = nullptr);

@@ -1,9 +1,11 @@
 #pragma once
 // A small fixed dialog built from its design table: frame, place, background and controls.
 // The dialog's own code adds the behaviour, finding its controls by their design names.
+#include "DesignBuilder.h"
 #include "core/design/FormDesign.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
@@ -11,6 +13,8 @@ namespace quorvane {
 
 // A design's text: "@home" stands for the home page's address.
 QString designText(const char* text);
+
+QFont formFont(const FormFont& font);
 
 class FormDialog : public QDialog {
     Q_OBJECT
@@ -22,8 +26,8 @@ public:
 protected:
     // The control of that design name; the design and the dialog's code are written together,
     // so a missing one is a programming error.
-    template <class T> T* control(const char* name) const {
-        T* w = findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    template <class T> T* control(const char* name, int index = -1) const {
+        T* w = findChild<T*>(controlName(name, index));
         Q_ASSERT_X(w, name, "not in the dialog's design");
         return w;
     }

@@ -3,9 +3,8 @@
 // the dictionary windows' text, previewed on both windows as they change. OK
 // keeps what is shown; Cancel and the title bar's close put back what was there.
 #include "core/settings/Appearance.h"
-
-#include <QDialog>
-#include <QPixmap>
+#include "windows/kit/FormControls.h"
+#include "windows/kit/FormDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,57 +12,18 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QTabBar;
 
 namespace quorvane {
 
 class PictureImage;
 class SettingsHost;
 
-// A tab strip: its row of tabs over a framed page area. The pages are the
-// dialog's own picture holders lying over that area.
-class SettingsTabStrip : public QWidget {
-    Q_OBJECT
-public:
-    explicit SettingsTabStrip(QWidget* parent = nullptr);
-    QTabBar* tabs() const { return m_tabs; }
-    // The page area below the tabs, in the strip's coordinates.
-    QRect pageArea() const;
-    // The tabs across the top, as high as they need.
-    void placeTabs();
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    QTabBar* m_tabs;
-};
-
-// A colour strip in a 1-pixel border, showing the hand pointer. A press reports
-// its horizontal place in twips from the picture's left edge.
-class ColourStrip : public QWidget {
-    Q_OBJECT
-public:
-    explicit ColourStrip(const QPixmap& strip, QWidget* parent = nullptr);
-
-signals:
-    void MouseDown(double twipsX);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-
-private:
-    QPixmap m_strip;
-};
-
-class frmSetting : public QDialog {
+class frmSetting : public FormDialog {
     Q_OBJECT
 public:
     frmSetting(SettingsHost& host, QWidget* parent = nullptr);
 
-    SettingsTabStrip* TabStrip;
+    PageTabStrip* TabStrip;
     QWidget* PicTab[2]; // the pages "Sounds" and "Appearance"
     QLabel* Label7;
     PictureImage* Image1;

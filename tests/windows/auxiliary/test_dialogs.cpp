@@ -1,12 +1,10 @@
 // The export dialog, the about box and the capture notice: their designs, the
 // export to the clipboard and to the file, the home-page link and closing.
 // Screenshots go to the build tree.
-#include "DialogFrames.h"
 #include "FakeServices.h"
 #include "FormChecks.h"
 #include "RunModal.h"
 #include "core/auxiliary/Export.h"
-#include "core/design/Twips.h"
 #include "core/design/Version.h"
 #include "platform/WebSite.h"
 #include "windows/auxiliary/ExportHost.h"
@@ -22,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,8 +47,6 @@ QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
-
-QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // The text fits the widget's width in its own font, on one line.
 bool fitsOneLine(const QWidget* w, const QString& text, int reserved = 0) {
@@ -115,54 +110,24 @@ void TestDialogs::cleanup() {
 
 void TestDialogs::exportDesign() {
     frmExport d(m_host);
-    QCOMPARE(d.windowTitle(), QString(" Export Word"));
-    checkToolWindowFrame(d);
-    QCOMPARE(d.size(), QSize(twipsToPixels(2805), twipsToPixels(2205)));
-    QVERIFY(d.autoFillBackground());
-    QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(d.geometry().center(), screenArea().center());
+    checkFormDesign(d, quorvane::exportDesign());
 
     QCOMPARE(d.findChild<QRadioButton*>("Option1(0)"), d.Option1[0]);
     QCOMPARE(d.findChild<QRadioButton*>("Option1(1)"), d.Option1[1]);
     QCOMPARE(d.findChild<QPushButton*>("Cmd_Export"), d.Cmd_Export);
     QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
     QCOMPARE(d.findChild<PictureImage*>("Image2"), d.Image2);
-
-    QCOMPARE(d.Option1[0]->text(), QString("To Clipboard"));
-    QCOMPARE(d.Option1[1]->text(), QString("To Notepade"));
-    QCOMPARE(d.Cmd_Export->text(), QString("Export"));
     QVERIFY(d.Option1[0]->isChecked());
     QVERIFY(!d.Option1[1]->isChecked());
-
-    QCOMPARE(d.Image2->geometry(), twipsRect(240, 240, 480, 480));
-    QCOMPARE(d.Image1->geometry(), twipsRect(240, 840, 480, 480));
-    // option rows: the design's place, grown about their middle to a whole line
-    const int designTop[2] = {405, 1005};
-    for (int i = 0; i < 2; ++i) {
-        const QRect design = twipsRect(960, designTop[i], 1575, 195);
-        const QRect r = d.Option1[i]->geometry();
-        QCOMPARE(r.left(), design.left());
-        QCOMPARE(r.width(), design.width());
-        QVERIFY(qAbs(r.center().y() - design.center().y()) <= 1);
-        QVERIFY(r.height() >= d.Option1[i]->sizeHint().height());
-    }
     QVERIFY(d.Option1[0]->geometry().bottom() < d.Option1[1]->geometry().top());
-    QCOMPARE(d.Cmd_Export->geometry(), twipsRect(1440, 1680, 1215, 375));
     for (const QRadioButton* o : d.Option1) // nothing cut at the right either
         QVERIFY2(o->sizeHint().width() <= o->width(), qPrintable(o->text()));
     QVERIFY(fitsOneLine(d.Cmd_Export, d.Cmd_Export->text(), 8));
-
     for (QWidget* w : std::initializer_list<QWidget*>{d.Image1, d.Image2, d.Option1[0],
                                                       d.Option1[1], d.Cmd_Export}) {
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(w->objectName()));
     }
-
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QCOMPARE(d.focusWidget(), d.Option1[0]); // tab order 0
-    QCOMPARE(d.Option1[0]->nextInFocusChain(), d.Option1[1]);
-    QCOMPARE(d.Option1[1]->nextInFocusChain(), d.Cmd_Export);
 }
 
 void TestDialogs::exportOptionsFormOneGroup() {

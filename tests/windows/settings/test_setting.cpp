@@ -2,11 +2,10 @@
 // preview calls of every slider, strip and style change, Reset, OK, Cancel and
 // the title bar's close, also on the two real dictionary windows. Screenshots
 // go to the build tree.
-#include "DialogFrames.h"
 #include "FakeServices.h"
+#include "FormChecks.h"
 #include "RunModal.h"
 #include "TestWindows.h"
-#include "core/design/Twips.h"
 #include "core/settings/Palette.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/app/frmBigSize.h"
@@ -33,6 +32,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 using namespace quorvane;
 
@@ -208,89 +208,49 @@ void TestSetting::buildWindows() {
 
 void TestSetting::design() {
     frmSetting d(m_host);
-    QCOMPARE(d.windowTitle(), QString("Setting"));
-    checkFixedDialog(d, QRect(2280, 1965, 6135, 6855));
+    checkFormDesign(d, settingDesign());
+    d.hide();
 
-    // every control by its design name, where the design puts it
-    const auto named = [&](const char* name) { return d.findChild<QWidget*>(name); };
-    QCOMPARE(named("TabStrip"), d.TabStrip);
-    QCOMPARE(d.TabStrip->geometry(), twipsRect(120, 120, 5895, 6135));
-    for (int i = 0; i < 2; ++i) {
-        QCOMPARE(named(qPrintable(QString("PicTab(%1)").arg(i))), d.PicTab[i]);
-        QCOMPARE(d.PicTab[i]->geometry(), twipsRect(150, 450, 5800, 5750));
-        QVERIFY(!d.PicTab[i]->autoFillBackground()); // borderless, the page shows through
-    }
-    const char* buttons[3] = {"Reset", "OK", "Cancel"};
-    const int buttonLeft[3] = {120, 3240, 4680};
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(named(qPrintable(QString("Cmd_Form(%1)").arg(i))), d.Cmd_Form[i]);
-        QCOMPARE(d.Cmd_Form[i]->text(), QString(buttons[i]));
-        QCOMPARE(d.Cmd_Form[i]->geometry(), twipsRect(buttonLeft[i], 6360, 1335, 375));
-    }
-    QCOMPARE(d.TabStrip->tabs()->count(), 2);
-    QCOMPARE(d.TabStrip->tabs()->tabText(0), QString("Sounds"));
-    QCOMPARE(d.TabStrip->tabs()->tabText(1), QString("Appearance"));
-
-    QCOMPARE(named("Label7"), d.Label7);
-    QCOMPARE(d.Label7->parentWidget(), d.PicTab[0]);
-    QCOMPARE(d.Label7->text(),
-             QString("To change sounds, click a program event in the following list."));
-    QCOMPARE(d.Label7->geometry(), twipsRect(240, 240, 5535, 255));
-    QCOMPARE(named("Image1"), d.Image1);
-    QCOMPARE(d.Image1->geometry(), QRect(twipsRect(1680, 960, 0, 0).topLeft(), QSize(142, 129)));
-    const char* sounds[5] = {"When word imported", "Buttons sound", "Tabs change",
-                             "Change to small dictionary", "Change to large dictionary"};
-    for (int k = 0; k < 5; ++k) {
-        QCheckBox* c = d.Chk_Sounds[k];
-        QCOMPARE(named(qPrintable(QString("Chk_Sounds(%1)").arg(k))), c);
-        QCOMPARE(c->parentWidget(), d.PicTab[0]);
-        QCOMPARE(c->text(), QString(sounds[k]));
-        QVERIFY(!c->isTristate());
-        const QRect row = twipsRect(600, 3600 + 360 * k, 4455, 255);
-        QCOMPARE(c->x(), row.x());
-        QCOMPARE(c->width(), row.width());
-        QVERIFY(qAbs(c->geometry().center().y() - row.center().y()) <= 1);
-    }
-
-    QCOMPARE(named("Frame1"), d.Frame1);
-    QCOMPARE(named("Frame2"), d.Frame2);
-    QCOMPARE(d.Frame1->title(), QString("Colors"));
-    QCOMPARE(d.Frame2->title(), QString("Fonts"));
-    QCOMPARE(d.Frame1->parentWidget(), d.PicTab[1]);
-    QCOMPARE(d.Frame1->geometry(), twipsRect(100, 100, 5585, 3255));
-    QCOMPARE(d.Frame2->geometry(), twipsRect(100, 3450, 5585, 2175));
-    QVERIFY(d.Frame1->font().bold() && d.Frame2->font().bold());
-
-    struct LabelRow {
-        QLabel* label;
-        const char* name;
-        const char* text;
-        QGroupBox* frame;
-        QRect rect;
+    // the members are the design's controls
+    std::vector<std::pair<QString, QWidget*>> members = {{"TabStrip", d.TabStrip},
+                                                         {"Label7", d.Label7},
+                                                         {"Image1", d.Image1},
+                                                         {"Frame1", d.Frame1},
+                                                         {"Frame2", d.Frame2},
+                                                         {"LBL_WordList", d.LBL_WordList},
+                                                         {"LBL_LookUpWord", d.LBL_LookUpWord},
+                                                         {"LBL_Mean", d.LBL_Mean},
+                                                         {"lbl_FontSize", d.lbl_FontSize},
+                                                         {"lbl_FontStyle", d.lbl_FontStyle},
+                                                         {"lbl_FontColor", d.lbl_FontColor},
+                                                         {"Cmb_FontStyle", d.Cmb_FontStyle}};
+    const auto addArray = [&](const char* name, auto& array) {
+        for (int i = 0; i < int(std::size(array)); ++i)
+            members.emplace_back(QString("%1(%2)").arg(name).arg(i), array[i]);
     };
-    const LabelRow labels[] = {
-        {d.LBL_WordList, "LBL_WordList", "Search Box", d.Frame1, twipsRect(300, 360, 1095, 255)},
-        {d.LBL_LookUpWord, "LBL_LookUpWord", "Word List  (only for large dictionary)", d.Frame1,
-         twipsRect(300, 1320, 3495, 255)},
-        {d.LBL_Mean, "LBL_Mean", "Meaning", d.Frame1, twipsRect(300, 2280, 1095, 255)},
-        {d.lbl_FontSize, "lbl_FontSize", "Size", d.Frame2, twipsRect(300, 360, 1095, 255)},
-        {d.lbl_FontStyle, "lbl_FontStyle", "Font Style", d.Frame2, twipsRect(3600, 360, 1095, 255)},
-        {d.lbl_FontColor, "lbl_FontColor", "Color", d.Frame2, twipsRect(300, 1200, 1095, 255)}};
-    for (const LabelRow& l : labels) {
-        QCOMPARE(named(l.name), l.label);
-        QCOMPARE(l.label->text(), QString(l.text));
-        QCOMPARE(l.label->parentWidget(), l.frame);
-        QCOMPARE(l.label->geometry(), l.rect);
-        QVERIFY2(!l.label->font().bold(), l.name);
-        QCOMPARE(l.label->cursor().shape(), Qt::ArrowCursor);
-    }
+    addArray("PicTab", d.PicTab);
+    addArray("Chk_Sounds", d.Chk_Sounds);
+    addArray("Slider_Color", d.Slider_Color);
+    addArray("PicColor", d.PicColor);
+    addArray("Cmd_Form", d.Cmd_Form);
+    for (const auto& [name, member] : members)
+        QCOMPARE(d.findChild<QWidget*>(name), member);
 
-    const QRect strips[4] = {twipsRect(365, 960, 4830, 150), twipsRect(365, 1920, 4830, 150),
-                             twipsRect(365, 2880, 4830, 150), twipsRect(360, 1800, 4830, 150)};
+    for (const QWidget* page : d.PicTab)
+        QVERIFY(!page->autoFillBackground()); // borderless, the page shows through
+    QVERIFY(d.Frame1->font().bold() && d.Frame2->font().bold());
+    for (const QLabel* l : {d.LBL_WordList, d.LBL_LookUpWord, d.LBL_Mean, d.lbl_FontSize,
+                            d.lbl_FontStyle, d.lbl_FontColor}) {
+        QVERIFY2(!l->font().bold(), qPrintable(l->objectName()));
+        QCOMPARE(l->cursor().shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(d.LBL_WordList->buddy(), d.Slider_Color[0]);
+    QCOMPARE(d.lbl_FontColor->buddy(), d.Slider_Color[3]);
+    QCOMPARE(d.lbl_FontSize->buddy(), d.Slider_Color[4]);
+    QCOMPARE(d.lbl_FontStyle->buddy(), d.Cmb_FontStyle);
+
     for (int i = 0; i < 5; ++i) {
         QSlider* s = d.Slider_Color[i];
-        QCOMPARE(named(qPrintable(QString("Slider_Color(%1)").arg(i))), s);
-        QCOMPARE(s->orientation(), Qt::Horizontal);
         QCOMPARE(s->singleStep(), 1);
         QCOMPARE(s->pageStep(), 5);
         QCOMPARE(s->cursor().shape(), Qt::ArrowCursor);
@@ -299,32 +259,17 @@ void TestSetting::design() {
         QCOMPARE(s->minimum(), 0);
         QCOMPARE(s->maximum(), 4790);
         QCOMPARE(s->tickPosition(), QSlider::NoTicks);
-        QCOMPARE(s->parentWidget(), i == 3 ? d.Frame2 : d.Frame1);
         ColourStrip* c = d.PicColor[i];
-        QCOMPARE(named(qPrintable(QString("PicColor(%1)").arg(i))), c);
         QCOMPARE(c->parentWidget(), s->parentWidget());
-        QCOMPARE(c->geometry(), strips[i]);
+        QVERIFY(s->geometry().bottom() < c->geometry().top()); // above its strip, not over it
         QCOMPARE(c->size(), QSize(322, 10)); // the 320 x 8 strip in a 1-pixel border
         QCOMPARE(c->cursor().shape(), handPointer().shape());
     }
     QSlider* size = d.Slider_Color[4];
-    QCOMPARE(size->parentWidget(), d.Frame2);
-    QCOMPARE(size->geometry(), twipsRect(165, 600, 3075, 555));
     QCOMPARE(size->minimum(), 8);
     QCOMPARE(size->maximum(), 16);
     QCOMPARE(size->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(size->tickInterval(), 1);
-
-    QCOMPARE(named("Cmb_FontStyle"), d.Cmb_FontStyle);
-    QVERIFY(!d.Cmb_FontStyle->isEditable());
-    QCOMPARE(d.Cmb_FontStyle->count(), 4);
-    const char* styles[4] = {"Regular", "Italic", "Bold", "Bold Italic"};
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(d.Cmb_FontStyle->itemText(i), QString(styles[i]));
-    const QRect combo = twipsRect(3600, 600, 1695, 315);
-    QCOMPARE(d.Cmb_FontStyle->x(), combo.x());
-    QCOMPARE(d.Cmb_FontStyle->width(), combo.width());
-    QVERIFY(d.Cmb_FontStyle->height() >= d.Cmb_FontStyle->sizeHint().height());
 
     // Tahoma 8.25 throughout, or the nearest face this desktop has
     for (QWidget* w : d.findChildren<QWidget*>()) {
