@@ -146,6 +146,7 @@ FormDialog::FormDialog(const FormDesign& d, QWidget* parent)
         QWidget* w = makeControl(d, c, holder);
         QWidget* face = faceOf(w, c.kind);
         w->setObjectName(controlName(c.name, c.index));
+        m_controls.insert(w->objectName(), w);
         if (face != w)
             face->setObjectName(w->objectName() + QStringLiteral(".tabs"));
         if (c.font.points > 0)

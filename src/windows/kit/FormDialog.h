@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 
@@ -27,7 +28,7 @@ protected:
     // The control of that design name; the design and the dialog's code are written together,
     // so a missing one is a programming error.
     template <class T> T* control(const char* name, int index = -1) const {
-        T* w = findChild<T*>(controlName(name, index));
+        T* w = qobject_cast<T*>(m_controls.value(controlName(name, index)));
         Q_ASSERT_X(w, name, "not in the dialog's design");
         return w;
     }
@@ -37,6 +38,7 @@ protected:
 private:
     const FormDesign& m_design;
     QPixmap m_picture;
+    QHash<QString, QWidget*> m_controls; // by object name
 };
 
 } // namespace quorvane
