@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -33,7 +34,8 @@ void TestX11WindowManager::initTestCase() {
     m_app = startApplication();
     frmBigSize* big = m_app->bigSize();
     QVERIFY(QTest::qWaitForWindowExposed(big));
-    QTRY_VERIFY2_WITH_TIMEOUT(big->frameGeometry() != big->geometry(),
+    // the platform window's frame: the widget's own copy can stay empty
+    QTRY_VERIFY2_WITH_TIMEOUT(!big->windowHandle()->frameMargins().isNull(),
                               "no window manager framed the window", 5000);
 }
 
@@ -53,8 +55,8 @@ void TestX11WindowManager::dialogInTheMiddle() {
         d = std::make_unique<frmExport>(*m_app, big);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(d->frameGeometry() != d->geometry(), 5000);
-    const QRect f = d->frameGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->windowHandle()->frameMargins().isNull(), 5000);
+    const QRect f = d->windowHandle()->frameGeometry();
     const QRect screen = d->screen()->availableGeometry();
     const double dx = f.x() + f.width() / 2.0 - (screen.x() + screen.width() / 2.0);
     const double dy = f.y() + f.height() / 2.0 - (screen.y() + screen.height() / 2.0);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace quorvane {
 
@@ -12,11 +13,10 @@ void centreOnScreen(QWidget* dialog, const QWidget* parent) {
     if (!s)
         return;
     QMargins frame; // none without a window manager
-    if (framed && framed->isVisible()) {
-        const QRect outer = framed->frameGeometry(), inner = framed->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
+    // The platform window learns the frame when the manager draws it; the widget's own
+    // copy can stay empty after that.
+    if (framed && framed->isVisible() && framed->windowHandle())
+        frame = framed->windowHandle()->frameMargins();
     const QRect area = s->availableGeometry();
     const int width = dialog->width() + frame.left() + frame.right();
     const int height = dialog->height() + frame.top() + frame.bottom();
