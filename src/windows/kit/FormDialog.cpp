@@ -92,11 +92,6 @@ QWidget* makeControl(const FormDesign& d, const FormControl& c, QWidget* parent)
     return nullptr;
 }
 
-// A tab strip shows its font, name and focus on its row of tabs.
-QWidget* faceOf(QWidget* w, FormControlKind kind) {
-    return kind == FormControlKind::TabStrip ? static_cast<PageTabStrip*>(w)->tabs() : w;
-}
-
 void setCaption(QWidget* w, const QString& text) {
     if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(text);
@@ -144,10 +139,12 @@ FormDialog::FormDialog(const FormDesign& d, QWidget* parent)
     for (const FormControl& c : d.controls) {
         QWidget* holder = c.parent ? control<QWidget>(c.parent) : this;
         QWidget* w = makeControl(d, c, holder);
-        QWidget* face = faceOf(w, c.kind);
         w->setObjectName(controlName(c.name, c.index));
         m_controls.insert(w->objectName(), w);
-        if (face != w)
+        // A tab strip shows its font, name and focus on its row of tabs.
+        auto* strip = qobject_cast<PageTabStrip*>(w);
+        QWidget* face = strip ? strip->tabs() : w;
+        if (strip)
             face->setObjectName(w->objectName() + QStringLiteral(".tabs"));
         if (c.font.points > 0)
             face->setFont(formFont(c.font));
@@ -157,7 +154,7 @@ FormDialog::FormDialog(const FormDesign& d, QWidget* parent)
             w->setPalette(p);
         }
         if (c.caption) {
-            if (auto* strip = qobject_cast<PageTabStrip*>(w)) {
+            if (strip) {
                 for (const QString& tab : designList(c.caption))
                     strip->tabs()->addTab(tab);
             } else if (auto* box = qobject_cast<QComboBox*>(w)) {
@@ -168,7 +165,7 @@ FormDialog::FormDialog(const FormDesign& d, QWidget* parent)
         }
         const QRect r = twipsRect(c.left, c.top, c.width, c.height);
         w->setGeometry(growsToText(c.kind) ? grownToText(r, w->sizeHint()) : r);
-        if (auto* strip = qobject_cast<PageTabStrip*>(w))
+        if (strip)
             strip->placeTabs();
         if (c.accessibleName)
             face->setAccessibleName(designText(c.accessibleName));

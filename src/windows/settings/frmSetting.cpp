@@ -60,12 +60,14 @@ frmSetting::frmSetting(SettingsHost& host, QWidget* parent)
         connect(Cmd_Form[i], &QPushButton::clicked, this, [this, i] { Cmd_Form_Click(i); });
     }
 
+    for (QSlider* s : Slider_Color) {
+        s->setSingleStep(1);
+        s->setPageStep(5);
+    }
     QLabel* const colourLabels[4] = {LBL_WordList, LBL_LookUpWord, LBL_Mean, lbl_FontColor};
     for (int i = 0; i < 4; ++i) {
         QSlider* s = Slider_Color[i];
         s->setRange(0, kColourSliderMax);
-        s->setSingleStep(1);
-        s->setPageStep(5);
         s->setTickPosition(QSlider::NoTicks);
         colourLabels[i]->setBuddy(s);
         placeOverStrip(static_cast<DesignSlider*>(s), PicColor[i]->geometry());
@@ -74,8 +76,6 @@ frmSetting::frmSetting(SettingsHost& host, QWidget* parent)
     QSlider* sizeSlider = Slider_Color[4];
     sizeSlider->setRange(size.dialogMin, size.dialogMax);
     sizeSlider->setValue(size.dialogMin);
-    sizeSlider->setSingleStep(1);
-    sizeSlider->setPageStep(5);
     sizeSlider->setTickPosition(QSlider::TicksBelow);
     sizeSlider->setTickInterval(1);
     lbl_FontSize->setBuddy(sizeSlider);
