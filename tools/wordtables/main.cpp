@@ -1,7 +1,7 @@
 // Builds the four word tables and their start-row source from the word base.
 //
 //   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] [--names FILE]
-//                       --out DIR --start-rows FILE
+//                       [--rank-overrides FILE] --out DIR --start-rows FILE
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,8 +32,11 @@ using namespace quorvane::wordbase;
 namespace {
 
 constexpr std::size_t kMaxDerivedMeanings = 8;
-// A source that gives the word in place N of its entry counts as N times rarer (at most 4).
-constexpr long kMaxPlaceWeight = 4;
+// How much rarer a source counts that gives the word in place 1, 2, 3... of its entry, in
+// tenths: the second place weighs little, so that a word that gives it second still leads a
+// much rarer one that gives it first (pinch before nip), while a far-down sense stays back.
+constexpr long kPlaceTenths[] = {10, 14, 20, 30, 40};
+constexpr int kRare = 1 << 30;
 // Armenian headwords kept at most, under the loader's headword cap.
 constexpr std::size_t kArmenianTarget = 17500;
 
@@ -113,6 +117,52 @@ std::string tableText(const std::vector<std::string>& rows) {
     return out;
 }
 
+// A meaning with a style label (colloquial, slang, vulgar, archaic, poetic, figurative,
+// British...) is not how the word is said every day: its source counts as rare there.
+bool styleLabelled(const std::string& meaningUtf8) {
+    static const char* const labels[] = {"(խոսակց.)",   "(ժարգ.)",   "(գռեհ.)",
+                                         "(հնց.)",      "(բանաստ.)", "(մանկ.)",
+                                         "(արհամարհ.)", "(բրիտ.)",   "(փոխաբ.)"};
+    for (const char* l : labels)
+        if (meaningUtf8.find(l) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Reviewed ranks that replace the spoken count of a word whose count comes from a name or
+// a stock phrase (Marge, "enhance"): "word<TAB>rank", or "word<TAB>-" for rare.
+void readRankOverrides(const fs::path& file, std::unordered_map<std::string, int>& rank) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error(file.string(), "file not found");
+        return;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto fields = split(line, '\t');
+        const std::string where = file.string() + ":" + std::to_string(number);
+        int r = 0;
+        if (fields.size() == 2 && fields[1] == "-") {
+            r = kRare;
+        } else if (fields.size() == 2 && !fields[1].empty() &&
+                   fields[1].find_first_not_of("0123456789") == std::string::npos &&
+                   fields[1].size() < 9) {
+            r = std::stoi(fields[1]);
+        }
+        if (r <= 0 || fields[0].empty()) {
+            error(where, "write a word, a TAB and the rank it counts at (or - for rare)");
+            continue;
+        }
+        rank[fields[0]] = r;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +172,8 @@ int main(int argc, char** argv) {
     for (const char* need : {"--en-hy", "--hy-en", "--out", "--start-rows"})
         if (!args.count(need)) {
             std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] "
-                         "[--hy-drop FILE] [--names FILE] --out DIR --start-rows FILE\n";
+                         "[--hy-drop FILE] [--names FILE] [--rank-overrides FILE] --out DIR "
+                         "--start-rows FILE\n";
             return 2;
         }
 
@@ -139,9 +190,11 @@ int main(int argc, char** argv) {
         while (std::getline(in, w))
             rank.emplace(w, ++r);
     }
+    if (args.count("--rank-overrides"))
+        readRankOverrides(args["--rank-overrides"], rank);
     auto rankOf = [&](const std::string& w) {
         auto it = rank.find(w);
-        return it == rank.end() ? 1 << 30 : it->second;
+        return it == rank.end() ? kRare : it->second;
     };
 
     if (ea.size() > static_cast<std::size_t>(kHeadwordRowCap))
@@ -156,6 +209,7 @@ int main(int argc, char** argv) {
         int rank;
         int alt;
         std::string english;
+        bool labelled; // its meaning carries a style label
     };
     DisplayNames display;
     if (args.count("--names"))
@@ -166,8 +220,9 @@ int main(int argc, char** argv) {
             // A name is a meaning with a capital; its headword is typed in lower case.
             const std::string h = ArmLowerCase(derivedHead(e.meanings[i]));
             if (!h.empty())
-                derived[h].push_back(
-                    {rankOf(e.head), static_cast<int>(i), display.display(e.head, e.meanings[i])});
+                derived[h].push_back({styleLabelled(e.meaningsUtf8[i]) ? kRare : rankOf(e.head),
+                                      static_cast<int>(i), display.display(e.head, e.meanings[i]),
+                                      styleLabelled(e.meaningsUtf8[i])});
         }
     std::vector<Entry> ae;
     std::set<std::string> handHeads;
@@ -211,11 +266,14 @@ int main(int argc, char** argv) {
         // some entry's second choice does not show that secondary sense first; an
         // everyday word still goes before a rare one (farm before grange).
         auto weight = [](const Source& s) {
-            return static_cast<long>(s.rank) * std::min<long>(s.alt + 1, kMaxPlaceWeight);
+            constexpr int places = std::size(kPlaceTenths);
+            return static_cast<long>(s.rank) * kPlaceTenths[std::min(s.alt, places - 1)];
         };
         std::stable_sort(sources.begin(), sources.end(), [&](const Source& a, const Source& b) {
             if (weight(a) != weight(b))
                 return weight(a) < weight(b);
+            if (a.labelled != b.labelled)
+                return b.labelled;
             return a.alt != b.alt ? a.alt < b.alt : a.rank < b.rank;
         });
         Entry e;

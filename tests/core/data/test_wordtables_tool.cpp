@@ -12,6 +12,7 @@ private slots:
     void derivedMeaningsKeepNameCapitals();
     void derivedMeaningsLeadWithFirstTranslations_data();
     void derivedMeaningsLeadWithFirstTranslations();
+    void refusesBadRankOverride();
     void derivesNoFormsNobodyTypes();
     void refusesBadSource_data();
     void refusesBadSource();
@@ -24,13 +25,15 @@ private:
         QString err;
         QString dir;
     };
-    Run run(const QByteArray& enHy, const QByteArray& hyEn = {}, const QByteArray& names = {});
+    Run run(const QByteArray& enHy, const QByteArray& hyEn = {}, const QByteArray& names = {},
+            const QByteArray& overrides = {});
     QTemporaryDir m_tmp;
     int m_runs = 0;
 };
 
 TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QByteArray& hyEn,
-                                                const QByteArray& names) {
+                                                const QByteArray& names,
+                                                const QByteArray& overrides) {
     const QString base = m_tmp.path() + "/run" + QString::number(++m_runs);
     QDir().mkpath(base + "/en-hy");
     QDir().mkpath(base + "/hy-en");
@@ -45,16 +48,25 @@ TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QB
     }
     QFile ranks(base + "/ranks.txt"); // most frequent first
     ranks.open(QIODevice::WriteOnly);
-    ranks.write("water\nbank\nshore\niran\njump\nhop\nfarm\n");
+    ranks.write(
+        "water\niran\nbank\nshore\njump\nhop\nfarm\npinch\nenhance\nstrengthen\nx\ny\nnip\n");
     ranks.close();
     QFile namesFile(base + "/names.txt");
     namesFile.open(QIODevice::WriteOnly);
     namesFile.write(names);
     namesFile.close();
+    QStringList args{"--en-hy", base + "/en-hy",     "--hy-en",      base + "/hy-en",
+                     "--ranks", base + "/ranks.txt", "--names",      base + "/names.txt",
+                     "--out",   base + "/out",       "--start-rows", base + "/StartRows.cpp"};
+    if (!overrides.isEmpty()) {
+        QFile o(base + "/overrides.txt");
+        o.open(QIODevice::WriteOnly);
+        o.write(overrides);
+        o.close();
+        args << "--rank-overrides" << base + "/overrides.txt";
+    }
     QProcess p;
-    p.start(WORDTABLES_TOOL, {"--en-hy", base + "/en-hy", "--hy-en", base + "/hy-en", "--ranks",
-                              base + "/ranks.txt", "--names", base + "/names.txt", "--out",
-                              base + "/out", "--start-rows", base + "/StartRows.cpp"});
+    p.start(WORDTABLES_TOOL, args);
     p.waitForFinished();
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError()), base};
 }
@@ -118,23 +130,47 @@ void TestWordTablesTool::derivedMeaningsKeepNameCapitals() {
 }
 
 // An Armenian word's English meanings: those it translates first lead, unless a word
-// that lists it further down is much more frequent. Ranks: jump 5, hop 6, farm 7.
+// that lists it further down is much more frequent (1.4 times in second place). Ranks: jump 5, hop
+// 6, farm 7, pinch 8, enhance 9, strengthen 10, nip 13.
 void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations_data() {
     QTest::addColumn<QByteArray>("enHy");
+    QTest::addColumn<QByteArray>("overrides");
     QTest::addColumn<QByteArray>("meanings");
     QTest::newRow("first translation before a second one")
-        << QByteArray("jump\tցատկ,ցատկել\nhop\tցատկել\n") << QByteArray("jump\r\nhop,jump\r\n");
+        << QByteArray("jump\tցատկ,ցատկել\nhop\tցատկել\n") << QByteArray()
+        << QByteArray("jump\r\nhop,jump\r\n");
     QTest::newRow("an everyday word before a rare one")
-        << QByteArray("farm\tֆերմա,ագարակ\ngrange\tագարակ\n")
+        << QByteArray("farm\tֆերմա,ագարակ\ngrange\tագարակ\n") << QByteArray()
         << QByteArray("farm,grange\r\nfarm\r\n");
+    QTest::newRow("second place of a much more frequent word")
+        << QByteArray("nip\tկսմթել\npinch\tպտղունց,կսմթել\n") << QByteArray()
+        << QByteArray("pinch,nip\r\npinch\r\n");
+    QTest::newRow("a style label counts as rare")
+        << QByteArray("farm\tագարակ (խոսակց.)\ngrange\tագարակ\n") << QByteArray()
+        << QByteArray("grange,farm\r\n");
+    QTest::newRow("a reviewed rank")
+        << QByteArray("enhance\tուժեղացնել\nstrengthen\tուժեղացնել\n")
+        << QByteArray("# stock phrase\nenhance\t11\n") << QByteArray("strengthen,enhance\r\n");
+    QTest::newRow("a reviewed rare word")
+        << QByteArray("enhance\tուժեղացնել\nnip\tուժեղացնել\n") << QByteArray("enhance\t-\n")
+        << QByteArray("nip,enhance\r\n");
 }
 
 void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations() {
     QFETCH(QByteArray, enHy);
+    QFETCH(QByteArray, overrides);
     QFETCH(QByteArray, meanings);
-    const Run r = run(enHy);
+    const Run r = run(enHy, {}, {}, overrides);
     QCOMPARE(r.code, 0);
     QCOMPARE(readFile(r.dir + "/out/AE/102"), meanings);
+}
+
+// A rank override line that is no word and rank fails the build with its place.
+void TestWordTablesTool::refusesBadRankOverride() {
+    const Run r = run("water\tջուր\n", {}, {}, "enhance 9000\n");
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains("overrides.txt:1: write a word, a TAB and the rank"),
+             qPrintable(r.err));
 }
 
 // An infinitive with the article and an explanation of three words give no headword.
