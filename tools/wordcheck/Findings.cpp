@@ -221,6 +221,16 @@ std::string pluralBesideSingular(const std::string& head, const std::vector<std:
     return {};
 }
 
+std::string armenianPluralOf(const std::string& head, const std::set<std::string>& heads) {
+    const auto words = blankSplit(head);
+    if (words.size() != 1)
+        return {};
+    for (const char* end : {"ներ", "եր"})
+        if (endsWith(head, end) && letters(cut(head, end)) >= 2 && heads.count(cut(head, end)))
+            return cut(head, end);
+    return {};
+}
+
 std::string repeatedMeaning(const std::vector<std::string>& meanings) {
     for (std::size_t i = 0; i < meanings.size(); ++i)
         for (std::size_t j = i + 1; j < meanings.size(); ++j) {

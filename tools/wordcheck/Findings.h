@@ -42,6 +42,10 @@ std::string infinitiveWithArticle(const std::string& meaning);
 std::string pluralBesideSingular(const std::string& head, const std::vector<std::string>& meanings,
                                  const std::set<std::string>& englishHeads);
 
+// The singular headword beside an Armenian plural headword (աչքեր beside աչք); empty
+// when the word is no plural of a headword.
+std::string armenianPluralOf(const std::string& head, const std::set<std::string>& heads);
+
 // A meaning that repeats another one of the same entry, once its context is
 // dropped (կեղև (ուղեղի),կեղև); empty when there is none. Two glossed senses
 // (ափ (գետի),ափ (ձեռքի)) are no repeat.

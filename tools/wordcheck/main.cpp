@@ -8,14 +8,14 @@
 // spellings, headwords with a capital letter in either built table, derived
 // Armenian entries whose meanings are not English headwords, and forms no
 // dictionary prints: case forms and descriptions as Armenian headwords,
-// infinitives with the article and lower-case names as meanings, English plurals
-// beside their singular, repeated meanings (reviewed exceptions in --review).
-// Soft findings go
-// to the report: Armenian words the spell dictionary does not know (unless
-// reviewed into the allowlist), English headwords an English word list does
-// not know, Armenian headwords that look inflected, archaic English meanings on
-// the Armenian side, and headwords of three words or more. Statistics, with the
-// coverage of the measuring lists in --measure, go to both.
+// infinitives with the article and lower-case names as meanings, plurals beside
+// their singular, repeated meanings, hand-written Armenian entries that leave out
+// an English word giving them first (reviewed exceptions in --review), hand-written
+// entries held to the same rules. Soft findings go to the report: Armenian words the spell
+// dictionary does not know (unless reviewed into the allowlist), English headwords an English word
+// list does not know, Armenian headwords that look inflected, archaic English meanings on the
+// Armenian side, and headwords of three words or more. Statistics, with the coverage of the
+// measuring lists in --measure, go to both.
 #include "Findings.h"
 #include "WordSource.h"
 #include "core/armenian/ArmOrder.h"
@@ -263,15 +263,58 @@ int main(int argc, char** argv) {
                     "(drop them, or add them to review/plural-ok.txt if plural-only)",
                     {}};
     Finding repeats{"Meanings repeated inside one entry", {}};
+    Finding leftOut{"Hand-written Armenian entries that leave out an English headword giving them "
+                    "as its first meaning (add it, or list the pair in review/hand-missing-ok.txt)",
+                    {}};
     for (std::size_t i = 0; i < aeHeads.size(); ++i) {
         const std::string h = armToUtf8(aeHeads[i]);
         if (!formsOk.count(h))
             if (const std::string why = caseForm(h, aeUtf8); !why.empty())
                 caseForms.lines.push_back(h + ": " + why);
-        if (!handHeads.count(aeHeads[i]) && !phrasesOk.count(h))
+        if (!phrasesOk.count(h))
             if (const std::string why = descriptionForm(h, aeUtf8); !why.empty())
-                descriptions.lines.push_back(h + " (" + (i < aeMeans.size() ? aeMeans[i] : "") +
-                                             "): " + why);
+                descriptions.lines.push_back(
+                    h + " (" + (i < aeMeans.size() ? aeMeans[i] : "") + ")" +
+                    (handHeads.count(aeHeads[i]) ? " (hand-written)" : "") + ": " + why);
+    }
+    // The hand-written entries, by the same rules as the English side and the derived
+    // entries: no headword an infinitive with the article, no plural beside its singular.
+    for (const auto& e : hand) {
+        if (!articleOk.count(e.headUtf8))
+            if (const std::string w = infinitiveWithArticle(e.headUtf8); !w.empty())
+                articles.lines.push_back(e.where + ": hand-written headword " + e.headUtf8);
+        if (!pluralOk.count(e.headUtf8) && !formsOk.count(e.headUtf8))
+            if (const std::string one = armenianPluralOf(e.headUtf8, aeUtf8); !one.empty())
+                plurals.lines.push_back(e.where + ": hand-written " + e.headUtf8 + " beside " +
+                                        one);
+    }
+    // A hand-written entry keeps the English words that give it as their first meaning
+    // (անձրևանոց with umbrella): the derived entry it replaces would have led with them.
+    {
+        std::set<std::string> missingOk;
+        for (const auto& line : readSet(review / "hand-missing-ok.txt"))
+            missingOk.insert(line);
+        std::map<std::string, const Entry*> handByHead;
+        for (const auto& e : hand)
+            handByHead[e.head] = &e;
+        // Only everyday words: a ranked English word whose first meaning has no style label.
+        std::set<std::string> ranked;
+        for (const auto& w : readLines(g_args["--ranks"]))
+            ranked.insert(w);
+        for (const auto& e : ea) {
+            if (e.meanings.empty() || !ranked.count(e.headUtf8) ||
+                e.meaningsUtf8[0].find('(') != std::string::npos)
+                continue;
+            const auto it = handByHead.find(ArmLowerCase(bareMeaning(e.meanings[0])));
+            if (it == handByHead.end())
+                continue;
+            const Entry& h = *it->second;
+            const bool listed = std::any_of(
+                h.meaningsUtf8.begin(), h.meaningsUtf8.end(),
+                [&](const std::string& m) { return lowerAscii(bareMeaning(m)) == e.headUtf8; });
+            if (!listed && !missingOk.count(h.headUtf8 + '\t' + e.headUtf8))
+                leftOut.lines.push_back(h.where + ": " + h.headUtf8 + " leaves out " + e.headUtf8);
+        }
     }
     for (const auto& e : ea) {
         if (!articleOk.count(e.headUtf8))
@@ -322,8 +365,8 @@ int main(int argc, char** argv) {
         for (const auto& w : lowerCaseNames(aeMeans[i], names))
             lowerNames.lines.push_back(armToUtf8(aeHeads[i]) + ": \"" + w + "\" in " + aeMeans[i]);
 
-    const Finding* findings[] = {&caseForms,  &descriptions, &articles,
-                                 &lowerNames, &plurals,      &repeats};
+    const Finding* findings[] = {&caseForms, &descriptions, &articles, &lowerNames,
+                                 &plurals,   &repeats,      &leftOut};
     std::size_t classErrors = 0;
     for (const Finding* f : findings)
         classErrors += f->lines.size();
@@ -468,7 +511,9 @@ int main(int argc, char** argv) {
           << "; lower-case names in English meanings: " << lowerNames.lines.size()
           << (namesOk ? "" : " [English word list not run]")
           << "; plural headwords beside their singular: " << plurals.lines.size()
-          << "; repeated meanings: " << repeats.lines.size() << "\n";
+          << "; repeated meanings: " << repeats.lines.size()
+          << "; hand-written entries leaving out a first-meaning headword: " << leftOut.lines.size()
+          << "\n";
     stats << "Armenian headwords that look inflected: " << inflected.size()
           << "; archaic English meanings: " << archaic.size()
           << "; headwords of three words or more: " << longHeads.size() << "\n";

@@ -60,6 +60,27 @@ void TestWordCheckTool::refusesFormsNoDictionaryPrints_data() {
     QTest::newRow("plural with a sense of its own")
         << QByteArray("affair\tգործ\naffairs\tգործեր\n") << QByteArray() << "plural-ok.txt"
         << QByteArray("affairs\n") << QString();
+    QTest::newRow("hand-written description")
+        << QByteArray("fool\tհիմար\n") << QByteArray("հիմար մարդ\tfool\n") << QString()
+        << QByteArray() << "հիմար մարդ (fool) (hand-written): a generic noun";
+    QTest::newRow("hand-written fixed phrase looked at")
+        << QByteArray("good\tբարի\n") << QByteArray("բարի լույս\tgood morning\n")
+        << "phrases-ok.txt" << QByteArray("բարի լույս\n") << QString();
+    QTest::newRow("hand-written infinitive with the article")
+        << QByteArray() << QByteArray("խմելը\tdrinking\n") << QString() << QByteArray()
+        << "hand-written headword խմելը";
+    QTest::newRow("hand-written plural beside its singular")
+        << QByteArray("eye\tաչք\n") << QByteArray("աչքեր\teyes\n") << QString() << QByteArray()
+        << "hand-written աչքեր beside աչք";
+    QTest::newRow("hand-written entry leaves out a first meaning")
+        << QByteArray("umbrella\tանձրևանոց\n") << QByteArray("անձրևանոց\traincoat\n") << QString()
+        << QByteArray() << "անձրևանոց leaves out umbrella";
+    QTest::newRow("left out on purpose")
+        << QByteArray("umbrella\tանձրևանոց\n") << QByteArray("անձրևանոց\traincoat\n")
+        << "hand-missing-ok.txt" << QByteArray("անձրևանոց\tumbrella\n") << QString();
+    QTest::newRow("left-out word given with a gloss")
+        << QByteArray("mouse\tմուկ,մկնիկ\n") << QByteArray("մուկ\tmouse (animal),rat\n")
+        << QString() << QByteArray() << QString();
     QTest::newRow("repeated meaning") << QByteArray("cortex\tկեղև (ուղեղի),կեղև\n") << QByteArray()
                                       << QString() << QByteArray() << "cortex repeats \"կեղև\"";
     QTest::newRow("two glossed senses") << QByteArray("bank\tափ (գետի),ափ (ծովի)\n") << QByteArray()
@@ -80,7 +101,7 @@ void TestWordCheckTool::refusesFormsNoDictionaryPrints() {
     writeFile(base + "/en-hy/x.tsv", "albanian\tալբանական\n" + enHy);
     writeFile(base + "/hy-en/x.tsv", hyEn);
     writeFile(base + "/names.txt", "Albanian\n");
-    writeFile(base + "/ranks.txt", "");
+    writeFile(base + "/ranks.txt", "umbrella\nmouse\n"); // only ranked words must be kept
     if (!reviewFile.isEmpty())
         writeFile(base + "/review/" + reviewFile, reviewed);
 
