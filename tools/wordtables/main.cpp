@@ -118,14 +118,15 @@ std::string tableText(const std::vector<std::string>& rows) {
 }
 
 // A meaning with a style label (colloquial, slang, vulgar, archaic, poetic, figurative,
-// British...) is not how the word is said every day: its source counts as rare there.
+// British...) is not how the word is said every day: its source counts as rare there. The
+// label stands alone in parentheses or last after a gloss (աղբ (անպետք բան; գռեհ.)).
 bool styleLabelled(const std::string& meaningUtf8) {
-    static const char* const labels[] = {"(խոսակց.)",   "(ժարգ.)",   "(գռեհ.)",
-                                         "(հնց.)",      "(բանաստ.)", "(մանկ.)",
-                                         "(արհամարհ.)", "(բրիտ.)",   "(փոխաբ.)"};
+    static const char* const labels[] = {"խոսակց.", "ժարգ.",     "գռեհ.", "հնց.",  "բանաստ.",
+                                         "մանկ.",   "արհամարհ.", "բրիտ.", "փոխաբ."};
     for (const char* l : labels)
-        if (meaningUtf8.find(l) != std::string::npos)
-            return true;
+        for (const char* before : {"(", "; "})
+            if (meaningUtf8.find(before + std::string(l) + ")") != std::string::npos)
+                return true;
     return false;
 }
 

@@ -148,6 +148,9 @@ void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations_data() {
     QTest::newRow("a style label counts as rare")
         << QByteArray("farm\tագարակ (խոսակց.)\ngrange\tագարակ\n") << QByteArray()
         << QByteArray("grange,farm\r\n");
+    QTest::newRow("a style label after a gloss")
+        << QByteArray("farm\tագարակ (գյուղում; ժարգ.)\ngrange\tագարակ\n") << QByteArray()
+        << QByteArray("grange,farm\r\n");
     QTest::newRow("a reviewed rank")
         << QByteArray("enhance\tուժեղացնել\nstrengthen\tուժեղացնել\n")
         << QByteArray("# stock phrase\nenhance\t11\n") << QByteArray("strengthen,enhance\r\n");
