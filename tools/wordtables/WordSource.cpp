@@ -261,6 +261,63 @@ void checkDuplicates(const std::vector<Entry>& entries, Errors& errors) {
     }
 }
 
+std::vector<Entry> readVariants(const fs::path& file, const std::vector<Entry>& entries,
+                                Errors& errors) {
+    std::vector<Entry> out;
+    LineReader in(file);
+    if (!in.opened()) {
+        report(errors, file.string(), "file not found");
+        return out;
+    }
+    std::unordered_map<std::string, const Entry*> byHead;
+    for (const auto& e : entries)
+        byHead.emplace(e.head, &e);
+    std::unordered_map<std::string, std::string> seen;
+    std::string line;
+    while (in.next(line)) {
+        const std::string where = in.where();
+        if (line[0] == '#')
+            continue;
+        const auto fields = split(line, '\t');
+        const bool plain = std::all_of(line.begin(), line.end(), [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || ch == '\t' || ch == ' ' || ch == '-' || ch == '\'' ||
+                   ch == '.' || (ch >= '0' && ch <= '9');
+        });
+        if (fields.size() != 2 || fields[0].empty() || !plain ||
+            trimBlanks(fields[0]) != fields[0] || trimBlanks(fields[1]) != fields[1]) {
+            report(
+                errors, where,
+                "write the variant<TAB>its headword, both in lower case ASCII (e-mail<TAB>email)");
+            continue;
+        }
+        const auto main = byHead.find(fields[1]);
+        if (main == byHead.end()) {
+            report(errors, where,
+                   "\"" + fields[1] +
+                       "\" is no English headword: write the entry or remove the line");
+            continue;
+        }
+        if (const auto it = byHead.find(fields[0]); it != byHead.end()) {
+            report(errors, where,
+                   "\"" + fields[0] + "\" is also a headword at " + it->second->where +
+                       ": remove that line, the variant takes the meanings of \"" + fields[1] +
+                       "\"");
+            continue;
+        }
+        if (auto [it, fresh] = seen.emplace(fields[0], where); !fresh) {
+            report(errors, where,
+                   "the variant \"" + fields[0] + "\" is listed twice (first at " + it->second +
+                       "): keep one line");
+            continue;
+        }
+        Entry e = *main->second;
+        e.head = e.headUtf8 = fields[0];
+        e.where = where;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 std::string bareMeaning(const std::string& meaning) {
     std::string s;
     int depth = 0;

@@ -36,6 +36,13 @@ std::vector<Entry> readSource(const std::filesystem::path& dir, bool headArmenia
 
 void checkDuplicates(const std::vector<Entry>& entries, Errors& errors);
 
+// Spelling variants, lines "variant<TAB>headword" ('#' starts a comment): each becomes a
+// row of its own with the meanings of its headword, so that what a reader types
+// (e-mail, grey) finds the entry, and the two never drift apart. `entries` must not
+// hold the variants yet.
+std::vector<Entry> readVariants(const std::filesystem::path& file,
+                                const std::vector<Entry>& entries, Errors& errors);
+
 // A meaning with its context in parentheses dropped and blanks trimmed.
 std::string bareMeaning(const std::string& meaning);
 

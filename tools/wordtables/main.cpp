@@ -1,7 +1,7 @@
 // Builds the four word tables and their start-row source from the word base.
 //
 //   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] [--names FILE]
-//                       [--rank-overrides FILE] --out DIR --start-rows FILE
+//                       [--rank-overrides FILE] [--variants FILE] --out DIR --start-rows FILE
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
     for (const char* need : {"--en-hy", "--hy-en", "--out", "--start-rows"})
         if (!args.count(need)) {
             std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] "
-                         "[--hy-drop FILE] [--names FILE] [--rank-overrides FILE] --out DIR "
+                         "[--hy-drop FILE] [--names FILE] [--rank-overrides FILE] "
+                         "[--variants FILE] --out DIR "
                          "--start-rows FILE\n";
             return 2;
         }
@@ -225,6 +226,18 @@ int main(int argc, char** argv) {
                                       static_cast<int>(i), display.display(e.head, e.meanings[i]),
                                       styleLabelled(e.meaningsUtf8[i])});
         }
+    // Spelling variants are rows of their own, added after the derivation: the
+    // Armenian entries name the headword, not each of its spellings.
+    if (args.count("--variants")) {
+        auto variants = readVariants(args["--variants"], ea, g_errors);
+        std::move(variants.begin(), variants.end(), std::back_inserter(ea));
+        std::sort(ea.begin(), ea.end(),
+                  [](const Entry& a, const Entry& b) { return a.head < b.head; });
+        if (ea.size() > static_cast<std::size_t>(kHeadwordRowCap))
+            error(args["--variants"], "more than " + std::to_string(kHeadwordRowCap) +
+                                          " English rows with the variants: the program loads "
+                                          "at most that many");
+    }
     std::vector<Entry> ae;
     std::set<std::string> handHeads;
     for (const auto& e : hand)

@@ -18,6 +18,9 @@ private slots:
     void refusesBadSource();
     void refusesBadDisplayNames_data();
     void refusesBadDisplayNames();
+    void variantsShareTheirHeadwordsEntry();
+    void refusesBadVariants_data();
+    void refusesBadVariants();
 
 private:
     struct Run {
@@ -26,14 +29,15 @@ private:
         QString dir;
     };
     Run run(const QByteArray& enHy, const QByteArray& hyEn = {}, const QByteArray& names = {},
-            const QByteArray& overrides = {});
+            const QByteArray& overrides = {}, const QByteArray& variants = {});
     QTemporaryDir m_tmp;
     int m_runs = 0;
 };
 
 TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QByteArray& hyEn,
                                                 const QByteArray& names,
-                                                const QByteArray& overrides) {
+                                                const QByteArray& overrides,
+                                                const QByteArray& variants) {
     const QString base = m_tmp.path() + "/run" + QString::number(++m_runs);
     QDir().mkpath(base + "/en-hy");
     QDir().mkpath(base + "/hy-en");
@@ -64,6 +68,12 @@ TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QB
         o.write(overrides);
         o.close();
         args << "--rank-overrides" << base + "/overrides.txt";
+    }
+    if (!variants.isEmpty()) {
+        QFile variantsFile(base + "/variants.txt");
+        variantsFile.open(QIODevice::WriteOnly);
+        variantsFile.write(variants);
+        args << "--variants" << variantsFile.fileName();
     }
     QProcess p;
     p.start(WORDTABLES_TOOL, args);
@@ -246,6 +256,43 @@ void TestWordTablesTool::refusesBadDisplayNames() {
     const Run r = run("albanian\tալբանական\n", {}, names);
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
+}
+
+// A variant (grey, colour) is a row of its own with its headword's meanings, in
+// alphabetical place; the Armenian entries name the headword only.
+void TestWordTablesTool::variantsShareTheirHeadwordsEntry() {
+    const Run r = run("gray\tմոխրագույն,գորշ\ncolor\tգույն\n", {}, {}, {},
+                      "# British spellings\ngrey\tgray\ncolour\tcolor\n");
+    QCOMPARE(r.code, 0);
+    QCOMPARE(readFile(r.dir + "/out/EA/101"), QByteArray("color\r\ncolour\r\ngray\r\ngrey\r\n"));
+    const QList<QByteArray> meanings = readFile(r.dir + "/out/EA/102").split('\n');
+    QCOMPARE(meanings[0], meanings[1]);
+    QCOMPARE(meanings[2], meanings[3]);
+    QVERIFY(meanings[0] != meanings[2]);
+    // գորշ, գույն (ու after ո), մոխրագույն
+    QCOMPARE(readFile(r.dir + "/out/AE/102"), QByteArray("gray\r\ncolor\r\ngray\r\n"));
+}
+
+void TestWordTablesTool::refusesBadVariants_data() {
+    QTest::addColumn<QByteArray>("variants");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such headword")
+        << QByteArray("colour\tcolor\n") << "variants.txt:1: \"color\" is no English headword";
+    QTest::newRow("a headword itself")
+        << QByteArray("gray\tgray\n") << "variants.txt:1: \"gray\" is also a headword";
+    QTest::newRow("twice") << QByteArray("grey\tgray\ngrey\tgray\n")
+                           << "variants.txt:2: the variant \"grey\" is listed twice";
+    QTest::newRow("capital") << QByteArray("Grey\tgray\n") << "variants.txt:1: write the variant";
+    QTest::newRow("no TAB") << QByteArray("grey gray\n") << "variants.txt:1: write the variant";
+}
+
+void TestWordTablesTool::refusesBadVariants() {
+    QFETCH(QByteArray, variants);
+    QFETCH(QString, message);
+    const Run r = run("gray\tմոխրագույն\n", {}, {}, {}, variants);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(r.dir + "/out/EA/101"));
 }
 
 QTEST_GUILESS_MAIN(TestWordTablesTool)
