@@ -1,7 +1,8 @@
 // Builds the four word tables and their start-row source from the word base.
 //
-//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] [--names FILE]
-//                       [--rank-overrides FILE] [--variants FILE] --out DIR --start-rows FILE
+//   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE[,FILE...] [--hy-drop FILE]
+//                       [--names FILE] [--rank-overrides FILE] [--written FILE,FILE...]
+//                       [--variants FILE] --out DIR --start-rows FILE
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
@@ -22,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -172,9 +174,9 @@ int main(int argc, char** argv) {
         args[argv[i]] = argv[i + 1];
     for (const char* need : {"--en-hy", "--hy-en", "--out", "--start-rows"})
         if (!args.count(need)) {
-            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] "
+            std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE,...] "
                          "[--hy-drop FILE] [--names FILE] [--rank-overrides FILE] "
-                         "[--variants FILE] --out DIR "
+                         "[--written FILE,FILE...] [--variants FILE] --out DIR "
                          "--start-rows FILE\n";
             return 2;
         }
@@ -184,19 +186,52 @@ int main(int argc, char** argv) {
     checkDuplicates(ea, g_errors);
     checkDuplicates(hand, g_errors);
 
+    // The spoken ranking; a second file continues it past the first one's end.
     std::unordered_map<std::string, int> rank;
-    if (args.count("--ranks")) {
-        std::ifstream in(args["--ranks"]);
-        std::string w;
-        int r = 0;
-        while (std::getline(in, w))
-            rank.emplace(w, ++r);
-    }
+    int spokenRanks = 0;
+    int firstRanks = 0; // where the first file ends
+    if (args.count("--ranks"))
+        for (const auto& file : split(args["--ranks"], ',')) {
+            if (spokenRanks && !firstRanks)
+                firstRanks = spokenRanks;
+            std::ifstream in(file);
+            if (!in)
+                error(file, "file not found");
+            std::string w;
+            while (std::getline(in, w))
+                if (rank.emplace(w, spokenRanks + 1).second)
+                    ++spokenRanks;
+        }
     if (args.count("--rank-overrides"))
         readRankOverrides(args["--rank-overrides"], rank);
+    // Past the first spoken list a word ranks by the spoken list continued or by its best place
+    // in the written lists, counted on from the same end, whichever is higher (the spoken count
+    // knows no names of peoples); only what none of them reaches is rare. Otherwise everything
+    // past the first list would weigh the same, and the cut below would go by the alphabet.
+    std::unordered_map<std::string, int> writtenRank;
+    if (args.count("--written"))
+        for (const auto& file : split(args["--written"], ',')) {
+            std::ifstream in(file);
+            if (!in)
+                error(file, "file not found");
+            std::string w;
+            int r = 0;
+            while (std::getline(in, w)) {
+                ++r;
+                auto [it, added] = writtenRank.emplace(w, r);
+                if (!added)
+                    it->second = std::min(it->second, r);
+            }
+        }
+    if (!firstRanks)
+        firstRanks = spokenRanks;
     auto rankOf = [&](const std::string& w) {
-        auto it = rank.find(w);
-        return it == rank.end() ? kRare : it->second;
+        auto spoken = rank.find(w);
+        if (spoken != rank.end() && (spoken->second <= firstRanks || spoken->second == kRare))
+            return spoken->second; // a reviewed rank stays as it is
+        auto written = writtenRank.find(w);
+        const int byWritten = written == writtenRank.end() ? kRare : firstRanks + written->second;
+        return std::min(spoken == rank.end() ? kRare : spoken->second, byWritten);
     };
 
     if (ea.size() > static_cast<std::size_t>(kHeadwordRowCap))
@@ -257,22 +292,38 @@ int main(int argc, char** argv) {
     }
     ae = hand;
     // Too many derived headwords for the loader's cap: keep those that come
-    // from the most frequent English words, single words before phrases.
-    std::vector<std::pair<long, std::string>> byWeight;
+    // from the most frequent English words, single words before phrases. Among
+    // equals, a word some English word gives first goes before a later synonym,
+    // and one that more English words give before one that fewer give.
+    struct Weight {
+        long rank;
+        int place;
+        int fewerSources;
+        std::string head;
+        bool operator<(const Weight& o) const {
+            return std::tie(rank, place, fewerSources, head) <
+                   std::tie(o.rank, o.place, o.fewerSources, o.head);
+        }
+    };
+    std::vector<Weight> byWeight;
     for (const auto& [head, sources] : derived) {
         if (handHeads.count(head))
             continue;
         long best = 1L << 40;
-        for (const auto& src : sources)
+        int place = 1 << 20;
+        for (const auto& src : sources) {
             best = std::min<long>(best, src.rank);
+            place = std::min(place, src.alt);
+        }
         const bool phrase = head.find(' ') != std::string::npos;
-        byWeight.emplace_back(phrase ? best * 3 : best, head);
+        byWeight.push_back(
+            {phrase ? best * 3 : best, place, -static_cast<int>(sources.size()), head});
     }
     std::sort(byWeight.begin(), byWeight.end());
     const std::size_t room = kArmenianTarget > hand.size() ? kArmenianTarget - hand.size() : 0;
     std::set<std::string> kept;
     for (std::size_t i = 0; i < byWeight.size() && i < room; ++i)
-        kept.insert(byWeight[i].second);
+        kept.insert(byWeight[i].head);
     for (auto& [head, sources] : derived) {
         if (!kept.count(head))
             continue;

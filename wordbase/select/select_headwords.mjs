@@ -176,3 +176,10 @@ if (process.env.RANKS) {
   // the frequency ranking of lemmas, used by the check tool's coverage figures
   process.stderr.write(lemmaRank.slice(0, 10000).join('\n') + '\n');
 }
+if (process.env.RANKS_AFTER) {
+  // the ranking past those, down to lemmas heard a few times: the generator ranks
+  // derived Armenian headwords by it where the first list ends
+  const minCount = Number(process.env.RANKS_AFTER);
+  const tail = lemmaRank.slice(10000).filter((l) => lemmaCount.get(l) >= minCount);
+  process.stderr.write(tail.join('\n') + '\n');
+}

@@ -13,6 +13,7 @@ private slots:
     void derivedMeaningsLeadWithFirstTranslations_data();
     void derivedMeaningsLeadWithFirstTranslations();
     void refusesBadRankOverride();
+    void cutKeepsRankedWordsNotFirstLetters();
     void derivesNoFormsNobodyTypes();
     void refusesBadSource_data();
     void refusesBadSource();
@@ -55,13 +56,25 @@ TestWordTablesTool::Run TestWordTablesTool::run(const QByteArray& enHy, const QB
     ranks.write(
         "water\niran\nbank\nshore\njump\nhop\nfarm\npinch\nenhance\nstrengthen\nx\ny\nnip\n");
     ranks.close();
+    QFile after(base + "/ranks-after.txt"); // the spoken ranking continued
+    after.open(QIODevice::WriteOnly);
+    after.write("pebble\n");
+    after.close();
+    QFile written(base + "/written.txt");
+    written.open(QIODevice::WriteOnly);
+    written.write("stone\ngravel\n");
+    written.close();
     QFile namesFile(base + "/names.txt");
     namesFile.open(QIODevice::WriteOnly);
     namesFile.write(names);
     namesFile.close();
-    QStringList args{"--en-hy", base + "/en-hy",     "--hy-en",      base + "/hy-en",
-                     "--ranks", base + "/ranks.txt", "--names",      base + "/names.txt",
-                     "--out",   base + "/out",       "--start-rows", base + "/StartRows.cpp"};
+    QStringList args{"--en-hy",      base + "/en-hy",
+                     "--hy-en",      base + "/hy-en",
+                     "--ranks",      base + "/ranks.txt," + base + "/ranks-after.txt",
+                     "--written",    base + "/written.txt",
+                     "--names",      base + "/names.txt",
+                     "--out",        base + "/out",
+                     "--start-rows", base + "/StartRows.cpp"};
     if (!overrides.isEmpty()) {
         QFile o(base + "/overrides.txt");
         o.open(QIODevice::WriteOnly);
@@ -164,6 +177,9 @@ void TestWordTablesTool::derivedMeaningsLeadWithFirstTranslations_data() {
     QTest::newRow("a reviewed rank")
         << QByteArray("enhance\tուժեղացնել\nstrengthen\tուժեղացնել\n")
         << QByteArray("# stock phrase\nenhance\t11\n") << QByteArray("strengthen,enhance\r\n");
+    QTest::newRow("past the spoken list: the written list, then the rest")
+        << QByteArray("arbor\tխիճ\ngravel\tխիճ\npebble\tխիճ\n") << QByteArray()
+        << QByteArray("pebble,gravel,arbor\r\n");
     QTest::newRow("a reviewed rare word")
         << QByteArray("enhance\tուժեղացնել\nnip\tուժեղացնել\n") << QByteArray("enhance\t-\n")
         << QByteArray("nip,enhance\r\n");
@@ -184,6 +200,28 @@ void TestWordTablesTool::refusesBadRankOverride() {
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains("overrides.txt:1: write a word, a TAB and the rank"),
              qPrintable(r.err));
+}
+
+// Past the loader's room, the derived headwords of rarer English words go, whatever their
+// letters: with room for two, the word of an English word no list holds (խիճ) goes, though
+// its letters come before քար.
+void TestWordTablesTool::cutKeepsRankedWordsNotFirstLetters() {
+    const QStringList letters = QString("բգդեզէթժլծկհ").split("", Qt::SkipEmptyParts);
+    QByteArray hand;
+    const int handRows = 17500 - 2;
+    for (int i = 0; i < handRows; ++i) {
+        QString head;
+        for (int n = i, k = 0; k < 4; ++k, n /= letters.size())
+            head += letters[n % letters.size()];
+        hand += head.toUtf8() + "\tx\n";
+    }
+    const Run r = run("arbor\tխիճ\ngravel\tքար\npebble\tավազ\n", hand);
+    QCOMPARE(r.code, 0);
+    const QList<QByteArray> meanings = readFile(r.dir + "/out/AE/102").split('\n');
+    QCOMPARE(meanings.size(), handRows + 2 + 1);
+    QVERIFY(meanings.contains("pebble\r"));
+    QVERIFY(meanings.contains("gravel\r"));
+    QVERIFY(!meanings.contains("arbor\r"));
 }
 
 // An infinitive with the article and an explanation of three words give no headword.
