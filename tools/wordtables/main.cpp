@@ -1,7 +1,7 @@
 // Builds the four word tables and their start-row source from the word base.
 //
 //   quorvane-wordtables --en-hy DIR --hy-en DIR --ranks FILE [--hy-drop FILE] [--names FILE]
-//                       --out DIR --start-rows FILE
+//                       --out DIR --start-rows FILE [--word-ranks FILE]
 //
 // Source lines are UTF-8 "headword<TAB>meaning,meaning". Any bad line fails the
 // build with file:line and what to fix; nothing is dropped silently.
@@ -9,7 +9,9 @@
 #include "core/armenian/ArmOrder.h"
 #include "core/armenian/ArmScii.h"
 #include "core/armenian/Arm_Case.h"
+#include "core/data/WordRanks.h"
 #include "core/data/WordTables.h"
+#include "core/lookup/Inflection.h"
 #include "core/lookup/StartRows.h"
 
 #include <algorithm>
@@ -90,6 +92,21 @@ std::string derivedHead(const std::string& meaning) {
     return out;
 }
 
+// A place in the frequency list for each row; a few ranks only break ties.
+std::string rankBytes(const std::vector<long>& places) {
+    std::string out;
+    for (const long p : places)
+        out.push_back(static_cast<char>(rankByte(p)));
+    return out;
+}
+
+std::string asciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c | 0x20);
+    return s;
+}
+
 bool writeFile(const fs::path& p, const std::string& data) {
     fs::create_directories(p.parent_path());
     const fs::path tmp = p.string() + ".tmp";
@@ -122,7 +139,8 @@ int main(int argc, char** argv) {
     for (const char* need : {"--en-hy", "--hy-en", "--out", "--start-rows"})
         if (!args.count(need)) {
             std::cerr << "usage: quorvane-wordtables --en-hy DIR --hy-en DIR [--ranks FILE] "
-                         "[--hy-drop FILE] [--names FILE] --out DIR --start-rows FILE\n";
+                         "[--hy-drop FILE] [--names FILE] --out DIR --start-rows FILE "
+                         "[--word-ranks FILE]\n";
             return 2;
         }
 
@@ -142,6 +160,21 @@ int main(int argc, char** argv) {
     auto rankOf = [&](const std::string& w) {
         auto it = rank.find(w);
         return it == rank.end() ? 1 << 30 : it->second;
+    };
+    // How common an English headword is: its own place, else its dictionary
+    // form's (the list holds lemmas), an inflected form counted twice as rare,
+    // an adverb in -ly eight times. Not for a word in -er or -est, which is
+    // seldom a comparative that the list lacks (wither).
+    auto englishPlace = [&](const std::string& head) -> long {
+        const long own = rankOf(head);
+        if (own < (1 << 30))
+            return own;
+        if (head.ends_with("er") || head.ends_with("est"))
+            return 1L << 30;
+        for (const std::string& base : englishBaseForms(head))
+            if (const long r = rankOf(base); r < (1 << 30))
+                return (head.ends_with("ly") ? 8 : 2) * r;
+        return 1L << 30;
     };
 
     if (ea.size() > static_cast<std::size_t>(kHeadwordRowCap))
@@ -204,14 +237,20 @@ int main(int argc, char** argv) {
     std::set<std::string> kept;
     for (std::size_t i = 0; i < byWeight.size() && i < room; ++i)
         kept.insert(byWeight[i].second);
+    // How common an Armenian headword is: as its likeliest English meaning, a
+    // later meaning of an entry counted rarer, as the meanings are ordered.
+    std::map<std::string, long> armPlace;
+    auto placeWeight = [](std::size_t alt) {
+        return std::min<long>(static_cast<long>(alt) + 1, kMaxPlaceWeight);
+    };
     for (auto& [head, sources] : derived) {
         if (!kept.count(head))
             continue;
         // The English words it translates first lead, so that a word that is only
         // some entry's second choice does not show that secondary sense first; an
         // everyday word still goes before a rare one (farm before grange).
-        auto weight = [](const Source& s) {
-            return static_cast<long>(s.rank) * std::min<long>(s.alt + 1, kMaxPlaceWeight);
+        auto weight = [&](const Source& s) {
+            return static_cast<long>(s.rank) * placeWeight(static_cast<std::size_t>(s.alt));
         };
         std::stable_sort(sources.begin(), sources.end(), [&](const Source& a, const Source& b) {
             if (weight(a) != weight(b))
@@ -220,6 +259,7 @@ int main(int argc, char** argv) {
         });
         Entry e;
         e.head = head;
+        armPlace[head] = std::min<long>(weight(sources.front()), 1L << 30);
         for (const auto& s : sources) {
             if (std::find(e.meanings.begin(), e.meanings.end(), s.english) == e.meanings.end())
                 e.meanings.push_back(s.english);
@@ -227,6 +267,15 @@ int main(int argc, char** argv) {
                 break;
         }
         ae.push_back(std::move(e));
+    }
+    for (const auto& e : hand) {
+        long best = 1L << 30;
+        for (std::size_t i = 0; i < e.meanings.size(); ++i) {
+            const long r = rankOf(asciiLower(bareMeaning(e.meanings[i])));
+            if (r < (1 << 30))
+                best = std::min(best, r * placeWeight(i));
+        }
+        armPlace[e.head] = best;
     }
     std::sort(ae.begin(), ae.end(),
               [](const Entry& a, const Entry& b) { return armLess(a.head, b.head); });
@@ -245,13 +294,17 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> rows[4];
+    std::vector<long> places[2];
     for (const auto& e : ea) {
         rows[0].push_back(e.head);
         rows[1].push_back(join(e.meanings, ','));
+        places[0].push_back(englishPlace(e.head));
     }
     for (const auto& e : ae) {
         rows[2].push_back(e.head);
         rows[3].push_back(join(e.meanings, ','));
+        const auto it = armPlace.find(e.head);
+        places[1].push_back(it == armPlace.end() ? 1L << 30 : it->second);
     }
 
     // Start rows for exactly these tables.
@@ -264,19 +317,27 @@ int main(int argc, char** argv) {
             std::cerr << "cannot write " << (out / names[i]).string() << "\n";
             return 1;
         }
-    // Rewrite the source only when it changed, so the build does not recompile needlessly.
-    const fs::path startRows = args["--start-rows"];
-    std::string old;
-    {
-        std::ifstream in(startRows, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        old = ss.str();
-    }
-    if (old != source && !writeFile(startRows, source)) {
-        std::cerr << "cannot write " << startRows.string() << "\n";
+    // Rewrite a source only when it changed, so the build does not recompile needlessly.
+    auto writeSource = [](const fs::path& file, const std::string& text) {
+        std::string old;
+        {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            old = ss.str();
+        }
+        if (old != text && !writeFile(file, text)) {
+            std::cerr << "cannot write " << file.string() << "\n";
+            return false;
+        }
+        return true;
+    };
+    if (!writeSource(args["--start-rows"], source))
         return 1;
-    }
+    if (args.count("--word-ranks") &&
+        !writeSource(args["--word-ranks"],
+                     wordRanksSource(rankBytes(places[0]), rankBytes(places[1]))))
+        return 1;
     std::cout << "word tables: " << rows[0].size() << " English and " << rows[2].size()
               << " Armenian headwords (" << hand.size() << " hand-written)\n";
     return 0;

@@ -1,0 +1,60 @@
+#pragma once
+// Headwords near a word that is none: at most two edits away, an edit being a
+// letter put in, left out or changed, or two neighbouring letters swapped
+// (recieve -> receive). What "did you mean" offers.
+#include "Lookup.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+class WordStore;
+
+struct NearWord {
+    int row = 0;      // headword row
+    int distance = 0; // edits, 1 or 2
+};
+
+class NearWords {
+public:
+    static constexpr int kMaxDistance = 2;
+
+    // `ranks`: one byte a headword row, smaller for a more common word, as
+    // shippedWordRanks() gives them; empty, or of another length than the
+    // store: every word counts as equally common.
+    NearWords(Direction dir, const WordStore& heads, std::string_view ranks = {});
+
+    // Up to `count` headwords one or two edits from `word` (ArmSCII-8 as typed;
+    // folded to lower case as the lookup folds it), best first: fewer edits,
+    // then the more common word, then the edit between keys nearer each other
+    // on the keyboard, then row order. Each text once; never the word itself.
+    // The first call reads every headword once.
+    std::vector<NearWord> find(std::string_view word, std::size_t count = 3);
+
+private:
+    void buildIndex();
+
+    Direction m_dir;
+    const WordStore& m_heads;
+    std::string_view m_ranks;
+    bool m_indexed = false;
+    // Rows by length (lengths past the last bucket share it), and per row the
+    // set of its bytes folded into 64 bits: a word two edits away lacks at most
+    // two of the query's bytes and adds at most two.
+    std::vector<std::vector<std::int32_t>> m_byLength;
+    std::vector<std::uint64_t> m_letters; // index row - 1
+};
+
+// The row a key command may look up for a missed word: the nearest headword
+// when no other is as near, else 0. `near` as find() gave it, with room for at
+// least two words.
+int unambiguousNearest(const std::vector<NearWord>& near);
+
+// Folds `word` as the lookup folds the headwords it compares: Latin letters, and
+// for the Armenian side the Armenian ones, to lower case.
+std::string foldForLookup(Direction dir, std::string_view word);
+
+} // namespace quorvane
