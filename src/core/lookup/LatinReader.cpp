@@ -15,7 +15,12 @@ namespace {
 // The Latin word folded to one byte a letter: a-z, and for the marked letters
 // S š, C č, Z ž, J ǰ, L ł, G ġ, R ṙ, E ē (é), O ō, @ ë ə (and the chat's @);
 // ' for every mark of aspiration; blanks and hyphens as they are.
+// No headword is anywhere near this long in Latin letters.
+constexpr std::size_t kLongestWord = 200;
+
 std::optional<std::string> foldLatinWord(std::string_view s) {
+    if (s.size() > 2 * kLongestWord)
+        return std::nullopt;
     std::string out;
     bool letter = false;
     std::size_t i = 0;
@@ -241,7 +246,7 @@ LatinReader::Range LatinReader::narrow(Range within, std::string_view key) const
 
 std::vector<LatinReading> LatinReader::find(std::string_view latin, std::size_t count) const {
     const std::optional<std::string> word = foldLatinWord(latin);
-    if (!word || count == 0 || word->size() > 200)
+    if (!word || count == 0 || word->size() > kLongestWord)
         return {};
     const std::string& w = *word;
     const int rows = m_heads.rowCount();

@@ -14,8 +14,8 @@ namespace quorvane {
 namespace {
 
 constexpr int kFar = NearWords::kMaxDistance + 1;
-// Rows of one length share a bucket up to here; longer ones share the last.
-constexpr std::size_t kLengthBuckets = 64;
+// No headword is anywhere near this long; a longer word has no near ones.
+constexpr std::size_t kLongestWord = 200;
 
 struct FoldTable {
     std::array<unsigned char, 256> latin{}, both{};
@@ -168,6 +168,30 @@ int keyboardCost(std::string_view a, std::string_view b,
     return D(n, m);
 }
 
+// Armenian as the edits count it: ու one letter (ւ stands only in it), և the
+// ե and վ it is typed as, the whole in lower case.
+void armenianForm(std::string_view word, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const unsigned char c = kFold.both[static_cast<unsigned char>(word[i])];
+        if (c == 0xE1 && i + 1 < word.size() &&
+            kFold.both[static_cast<unsigned char>(word[i + 1])] == 0xF5) {
+            out.push_back(static_cast<char>(0xF5)); // ու
+            ++i;
+        } else if (c == 0xA2) {
+            out.append("\xBB\xED"); // և
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+}
+
+std::string armenianForm(std::string_view word) {
+    std::string out;
+    armenianForm(word, out);
+    return out;
+}
+
 } // namespace
 
 std::string foldForLookup(Direction dir, std::string_view word) {
@@ -181,52 +205,60 @@ std::string foldForLookup(Direction dir, std::string_view word) {
 NearWords::NearWords(Direction dir, const WordStore& heads, std::string_view ranks)
     : m_dir(dir), m_heads(heads), m_ranks(ranks) {}
 
-void NearWords::buildIndex() {
-    const auto& fold = m_dir == Direction::ArmenianToEnglish ? kFold.both : kFold.latin;
-    const int rows = m_heads.rowCount();
-    if (m_ranks.size() != static_cast<std::size_t>(rows))
-        m_ranks = {};
-    m_byLength.assign(kLengthBuckets, {});
-    m_letters.resize(static_cast<std::size_t>(rows));
-    for (int r = 1; r <= rows; ++r) {
-        const std::string_view head = m_heads.row(r);
-        m_byLength[std::min(head.size(), kLengthBuckets - 1)].push_back(r);
-        m_letters[static_cast<std::size_t>(r - 1)] = letterSet(head, fold);
-    }
-    m_indexed = true;
-}
-
 std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) {
-    if (count == 0 || word.empty() || word.size() >= kLengthBuckets - 1 - kMaxDistance)
+    if (count == 0 || word.empty() || word.size() > kLongestWord)
         return {};
-    if (!m_indexed)
-        buildIndex();
-    const auto& fold = m_dir == Direction::ArmenianToEnglish ? kFold.both : kFold.latin;
-    const std::string query = foldForLookup(m_dir, word);
+    const bool armenian = m_dir == Direction::ArmenianToEnglish;
+    const auto& fold = armenian ? kFold.both : kFold.latin;
+    const std::string query = armenian ? armenianForm(word) : foldForLookup(m_dir, word);
     const std::uint64_t letters = letterSet(query, fold);
+    const std::string typed = foldForLookup(m_dir, word);
+    const int rows = m_heads.rowCount();
+    const std::string_view ranks =
+        m_ranks.size() == static_cast<std::size_t>(rows) ? m_ranks : std::string_view();
 
     struct Found {
         int row, distance, rank, keys;
         std::string text;
     };
     std::vector<Found> found;
+    // Every row, the cheap tests first: its length, then the letters it has
+    // and lacks. The one query of a run pays no index this way, and a run of
+    // many queries little more than with one.
     const std::size_t len = query.size();
-    for (std::size_t l = len > kMaxDistance ? len - kMaxDistance : 0; l <= len + kMaxDistance; ++l)
-        for (const std::int32_t row : m_byLength[l]) {
-            const std::uint64_t set = m_letters[static_cast<std::size_t>(row - 1)];
-            if (std::popcount(letters & ~set) > kMaxDistance ||
-                std::popcount(set & ~letters) > kMaxDistance)
-                continue;
-            const std::string_view head = m_heads.row(row);
-            const int d = boundedDistance(query, head, fold);
-            if (d == 0 || d > kMaxDistance)
-                continue;
-            const int rank =
-                m_ranks.empty()
-                    ? 0
-                    : static_cast<unsigned char>(m_ranks[static_cast<std::size_t>(row - 1)]);
-            found.push_back({row, d, rank, 0, foldForLookup(m_dir, head)});
+    if (armenian && m_formEnds.size() != static_cast<std::size_t>(rows) + 1) {
+        // ու is two bytes and one letter, և one byte and two: the forms are
+        // worked out once and kept.
+        m_forms.clear();
+        m_formEnds.assign(1, 0);
+        std::string form;
+        for (int row = 1; row <= rows; ++row) {
+            armenianForm(m_heads.row(row), form);
+            m_forms += form;
+            m_formEnds.push_back(static_cast<std::uint32_t>(m_forms.size()));
         }
+    }
+    for (int row = 1; row <= rows; ++row) {
+        std::string_view head = m_heads.row(row);
+        if (armenian) {
+            const std::uint32_t b = m_formEnds[static_cast<std::size_t>(row - 1)];
+            head =
+                std::string_view(m_forms).substr(b, m_formEnds[static_cast<std::size_t>(row)] - b);
+        }
+        if (head.size() + kMaxDistance < len || head.size() > len + kMaxDistance)
+            continue;
+        const std::uint64_t set = letterSet(head, fold);
+        if (std::popcount(letters & ~set) > kMaxDistance ||
+            std::popcount(set & ~letters) > kMaxDistance)
+            continue;
+        const int d = boundedDistance(query, head, fold);
+        if (d > kMaxDistance || (d == 0 && foldForLookup(m_dir, m_heads.row(row)) == typed))
+            continue;
+        const int rank = ranks.empty()
+                             ? 0
+                             : static_cast<unsigned char>(ranks[static_cast<std::size_t>(row - 1)]);
+        found.push_back({row, d, rank, 0, foldForLookup(m_dir, head)});
+    }
     // Fewer edits, then the more common word; the keyboard only parts words
     // equal in both, so its cost is worked out for those groups alone.
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {

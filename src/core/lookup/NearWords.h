@@ -15,7 +15,7 @@ class WordStore;
 
 struct NearWord {
     int row = 0;      // headword row
-    int distance = 0; // edits, 1 or 2
+    int distance = 0; // edits, 1 or 2; 0 for the word itself written otherwise (և as եվ)
 };
 
 class NearWords {
@@ -31,21 +31,16 @@ public:
     // folded to lower case as the lookup folds it), best first: fewer edits,
     // then the more common word, then the edit between keys nearer each other
     // on the keyboard, then row order. Each text once; never the word itself.
-    // The first call reads every headword once.
     std::vector<NearWord> find(std::string_view word, std::size_t count = 3);
 
 private:
-    void buildIndex();
-
     Direction m_dir;
     const WordStore& m_heads;
     std::string_view m_ranks;
-    bool m_indexed = false;
-    // Rows by length (lengths past the last bucket share it), and per row the
-    // set of its bytes folded into 64 bits: a word two edits away lacks at most
-    // two of the query's bytes and adds at most two.
-    std::vector<std::vector<std::int32_t>> m_byLength;
-    std::vector<std::uint64_t> m_letters; // index row - 1
+    // The Armenian side's headwords as the edits count them (ու one letter, և
+    // two), back to back; m_formEnds[n] is where row n's ends.
+    std::string m_forms;
+    std::vector<std::uint32_t> m_formEnds;
 };
 
 // The row a key command may look up for a missed word: the nearest headword
