@@ -16,6 +16,8 @@ namespace {
 constexpr int kFar = NearWords::kMaxDistance + 1;
 // No headword is anywhere near this long; a longer word has no near ones.
 constexpr std::size_t kLongestWord = 200;
+// Rows of one length share an index bucket up to here; longer ones the last.
+constexpr std::size_t kLengthBuckets = kLongestWord + NearWords::kMaxDistance + 1;
 
 struct FoldTable {
     std::array<unsigned char, 256> latin{}, both{};
@@ -222,9 +224,6 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
         std::string text;
     };
     std::vector<Found> found;
-    // Every row, the cheap tests first: its length, then the letters it has
-    // and lacks. The one query of a run pays no index this way, and a run of
-    // many queries little more than with one.
     const std::size_t len = query.size();
     if (armenian && m_formEnds.size() != static_cast<std::size_t>(rows) + 1) {
         // ու is two bytes and one letter, և one byte and two: the forms are
@@ -238,26 +237,47 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
             m_formEnds.push_back(static_cast<std::uint32_t>(m_forms.size()));
         }
     }
-    for (int row = 1; row <= rows; ++row) {
-        std::string_view head = m_heads.row(row);
-        if (armenian) {
-            const std::uint32_t b = m_formEnds[static_cast<std::size_t>(row - 1)];
-            head =
-                std::string_view(m_forms).substr(b, m_formEnds[static_cast<std::size_t>(row)] - b);
-        }
-        if (head.size() + kMaxDistance < len || head.size() > len + kMaxDistance)
-            continue;
-        const std::uint64_t set = letterSet(head, fold);
+    auto form = [&](int row) {
+        if (!armenian)
+            return m_heads.row(row);
+        const auto b = m_formEnds[static_cast<std::size_t>(row - 1)];
+        return std::string_view(m_forms).substr(b, m_formEnds[static_cast<std::size_t>(row)] - b);
+    };
+    // The cheap tests first: the length, then the letters a row has and lacks.
+    auto consider = [&](int row, std::string_view head, std::uint64_t set) {
         if (std::popcount(letters & ~set) > kMaxDistance ||
             std::popcount(set & ~letters) > kMaxDistance)
-            continue;
+            return;
         const int d = boundedDistance(query, head, fold);
         if (d > kMaxDistance || (d == 0 && foldForLookup(m_dir, m_heads.row(row)) == typed))
-            continue;
+            return;
         const int rank = ranks.empty()
                              ? 0
                              : static_cast<unsigned char>(ranks[static_cast<std::size_t>(row - 1)]);
         found.push_back({row, d, rank, 0, foldForLookup(m_dir, head)});
+    };
+    // The first query of a run reads every row as it is; a second one makes
+    // the rows' lengths and letters an index, which a run of many pays back.
+    if (++m_queries == 2) {
+        m_byLength.assign(kLengthBuckets, {});
+        m_letters.resize(static_cast<std::size_t>(rows));
+        for (int row = 1; row <= rows; ++row) {
+            const std::string_view head = form(row);
+            m_byLength[std::min(head.size(), kLengthBuckets - 1)].push_back(row);
+            m_letters[static_cast<std::size_t>(row - 1)] = letterSet(head, fold);
+        }
+    }
+    if (m_letters.size() == static_cast<std::size_t>(rows) && m_queries >= 2) {
+        for (std::size_t l = len > kMaxDistance ? len - kMaxDistance : 0;
+             l <= len + kMaxDistance && l < kLengthBuckets; ++l)
+            for (const int row : m_byLength[l])
+                consider(row, form(row), m_letters[static_cast<std::size_t>(row - 1)]);
+    } else {
+        for (int row = 1; row <= rows; ++row) {
+            const std::string_view head = form(row);
+            if (head.size() + kMaxDistance >= len && head.size() <= len + kMaxDistance)
+                consider(row, head, letterSet(head, fold));
+        }
     }
     // Fewer edits, then the more common word; the keyboard only parts words
     // equal in both, so its cost is worked out for those groups alone.

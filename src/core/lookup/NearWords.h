@@ -41,6 +41,12 @@ private:
     // two), back to back; m_formEnds[n] is where row n's ends.
     std::string m_forms;
     std::vector<std::uint32_t> m_formEnds;
+    // From the second query on: rows by length, and each row's letters folded
+    // into 64 bits (a word two edits away lacks at most two of a row's
+    // letters, and has at most two it lacks).
+    int m_queries = 0;
+    std::vector<std::vector<int>> m_byLength;
+    std::vector<std::uint64_t> m_letters; // row - 1
 };
 
 // The row a key command may look up for a missed word: the nearest headword
