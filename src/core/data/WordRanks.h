@@ -6,20 +6,13 @@
 
 namespace quorvane {
 
-// A word the frequency list does not know; every known word has a smaller byte.
+// A word's byte is sixteen steps for each doubling of its place in the
+// frequency list (the first word 0); a word the list does not know has this one.
 inline constexpr unsigned char kUnrankedWord = 255;
-
-// The byte for a place in the frequency list (1 = the most frequent word):
-// sixteen steps for each doubling of the place; 0 or less, or a place past
-// the list, gives kUnrankedWord.
-unsigned char rankByte(long place);
 
 // The bytes of headword table kEnglishHeadwords or kArmenianHeadwords as the
 // program carries them (link quorvane_tables); empty for other tables and in a
 // program built without the tables.
 std::string_view shippedWordRanks(int table);
-
-// C++ source that gives shippedWordRanks() these bytes (for the generator).
-std::string wordRanksSource(std::string_view english, std::string_view armenian);
 
 } // namespace quorvane

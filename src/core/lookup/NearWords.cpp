@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 
 namespace quorvane {
 namespace {
@@ -82,9 +81,10 @@ int boundedDistance(std::string_view a, std::string_view b,
     return std::min(prev[m], kFar);
 }
 
-// Where a letter sits on the keyboard, in key widths; rows are staggered.
+// Where a letter sits on the keyboard, in tenths of a key width; rows are
+// staggered. Whole numbers: the program needs no maths library for it.
 struct KeyPlace {
-    float x = 0, y = 0;
+    int x = 0, y = 0;
     bool known = false;
 };
 
@@ -93,16 +93,16 @@ struct KeyPlaces {
     KeyPlaces() {
         // The English typewriter rows.
         const char* const rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-        const float shift[] = {0.0f, 0.25f, 0.75f};
+        const int shift[] = {0, 3, 8};
         for (int r = 0; r < 3; ++r)
             for (int c = 0; rows[r][c]; ++c)
-                at[static_cast<unsigned char>(rows[r][c])] = {shift[r] + c, float(r), true};
+                at[static_cast<unsigned char>(rows[r][c])] = {shift[r] + 10 * c, 10 * r, true};
         // The program's own Armenian keyboard: keys 0-5 and 29-35 make its first
         // row, 6-17 the second, 18-28 the third, 36-38 the fourth.
         auto put = [&](int index, int row, int col) {
             const std::string text = keyText(index);
             if (!text.empty())
-                at[static_cast<unsigned char>(text[0])] = {0.5f * row + col, float(row), true};
+                at[static_cast<unsigned char>(text[0])] = {5 * row + 10 * col, 10 * row, true};
         };
         for (int i = 0; i <= 5; ++i)
             put(i, 0, i);
@@ -115,12 +115,17 @@ struct KeyPlaces {
         for (int i = 36; i <= 38; ++i)
             put(i, 3, i - 36);
     }
-    // Tenths of a key width between two letters; far for letters off the keyboard.
+    // Tenths of a key width between two letters, at most 99; 60 for a letter
+    // off the keyboard.
     int apart(unsigned char a, unsigned char b) const {
         const KeyPlace &p = at[a], &q = at[b];
         if (!p.known || !q.known)
             return 60;
-        return static_cast<int>(std::lround(10 * std::hypot(p.x - q.x, p.y - q.y)));
+        const int square = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+        int root = 0;
+        while (root < 99 && (root + 1) * (root + 1) <= square)
+            ++root;
+        return root;
     }
 };
 
