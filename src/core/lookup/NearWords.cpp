@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 namespace quorvane {
 namespace {
@@ -248,11 +247,19 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
         const auto b = m_formEnds[static_cast<std::size_t>(row - 1)];
         return std::string_view(m_forms).substr(b, m_formEnds[static_cast<std::size_t>(row)] - b);
     };
-    // The cheap tests first: the length, then the letters a row has and lacks.
-    auto consider = [&](int row, std::string_view head, std::uint64_t set) {
-        if (std::popcount(letters & ~set) > kMaxDistance ||
-            std::popcount(set & ~letters) > kMaxDistance)
-            return;
+    // The cheap tests first: the length, then the letters a row has and lacks
+    // (at most two each way, tested without a bit count the processor may lack).
+    static_assert(kMaxDistance == 2);
+    auto atMostTwo = [](std::uint64_t bits) {
+        bits &= bits - 1;
+        bits &= bits - 1;
+        return bits == 0;
+    };
+    auto near = [&](std::uint64_t set) {
+        return atMostTwo(letters & ~set) && atMostTwo(set & ~letters);
+    };
+    auto consider = [&](int row) {
+        const std::string_view head = form(row);
         const int d = boundedDistance(query, head, fold);
         if (d > kMaxDistance || (d == 0 && foldForLookup(m_dir, m_heads.row(row)) == typed))
             return;
@@ -265,23 +272,25 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
     // the rows' lengths and letters an index, which a run of many pays back.
     if (++m_queries == 2) {
         m_byLength.assign(kLengthBuckets, {});
-        m_letters.resize(static_cast<std::size_t>(rows));
         for (int row = 1; row <= rows; ++row) {
             const std::string_view head = form(row);
-            m_byLength[std::min(head.size(), kLengthBuckets - 1)].push_back(row);
-            m_letters[static_cast<std::size_t>(row - 1)] = letterSet(head, fold);
+            m_byLength[std::min(head.size(), kLengthBuckets - 1)].push_back(
+                {letterSet(head, fold), row});
         }
+        m_indexedRows = rows;
     }
-    if (m_letters.size() == static_cast<std::size_t>(rows) && m_queries >= 2) {
+    if (m_queries >= 2 && m_indexedRows == rows) {
         for (std::size_t l = len > kMaxDistance ? len - kMaxDistance : 0;
              l <= len + kMaxDistance && l < kLengthBuckets; ++l)
-            for (const int row : m_byLength[l])
-                consider(row, form(row), m_letters[static_cast<std::size_t>(row - 1)]);
+            for (const auto& [set, row] : m_byLength[l])
+                if (near(set))
+                    consider(row);
     } else {
         for (int row = 1; row <= rows; ++row) {
             const std::string_view head = form(row);
             if (head.size() + kMaxDistance >= len && head.size() <= len + kMaxDistance)
-                consider(row, head, letterSet(head, fold));
+                if (near(letterSet(head, fold)))
+                    consider(row);
         }
     }
     // Fewer edits, then the more common word; the keyboard only parts words

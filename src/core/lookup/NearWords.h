@@ -41,12 +41,16 @@ private:
     // two), back to back; m_formEnds[n] is where row n's ends.
     std::string m_forms;
     std::vector<std::uint32_t> m_formEnds;
-    // From the second query on: rows by length, and each row's letters folded
+    // From the second query on: rows by length, each with its letters folded
     // into 64 bits (a word two edits away lacks at most two of a row's
     // letters, and has at most two it lacks).
+    struct Indexed {
+        std::uint64_t letters;
+        int row;
+    };
     int m_queries = 0;
-    std::vector<std::vector<int>> m_byLength;
-    std::vector<std::uint64_t> m_letters; // row - 1
+    int m_indexedRows = -1;
+    std::vector<std::vector<Indexed>> m_byLength;
 };
 
 // The row a key command may look up for a missed word: the nearest headword
