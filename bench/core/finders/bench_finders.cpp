@@ -89,16 +89,23 @@ void nearWords(const char* what, Direction dir, int table, int words, std::mt199
     WordStore heads;
     LoadTable(table, heads);
     const std::string_view ranks = shippedWordRanks(table);
-    std::vector<double> first;
+    // The first call reads every row as it is; the second makes the index.
+    std::vector<double> first, second;
+    const char* const word = dir == Direction::EnglishToArmenian ? "recieve" : "\xB3\xF1\xBB\xED";
     for (int i = 0; i < 20; ++i) {
         NearWords fresh(dir, heads, ranks);
-        const auto t = Clock::now();
-        fresh.find(dir == Direction::EnglishToArmenian ? "recieve" : "\xB3\xF1\xBB\xED");
+        auto t = Clock::now();
+        fresh.find(word);
         first.push_back(since(t));
+        t = Clock::now();
+        fresh.find(word);
+        second.push_back(since(t));
     }
     char label[96];
     std::snprintf(label, sizeof label, "%s, first call", what);
     print(label, first);
+    std::snprintf(label, sizeof label, "%s, second call", what);
+    print(label, second);
 
     std::unordered_set<std::string> known;
     for (int n = 1; n <= heads.rowCount(); ++n)
@@ -110,7 +117,8 @@ void nearWords(const char* what, Direction dir, int table, int words, std::mt199
         for (int b = 0xB3; b <= 0xFD; b += 2)
             letters.push_back(static_cast<char>(b));
     NearWords near(dir, heads, ranks);
-    near.find("x"); // the first call pays for what is read once
+    near.find("x");
+    near.find("x"); // the index made
     std::vector<double> us;
     std::size_t offered = 0;
     volatile int sink = 0;

@@ -229,9 +229,12 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
     };
     std::vector<Found> found;
     const std::size_t len = query.size();
-    if (armenian && m_formEnds.size() != static_cast<std::size_t>(rows) + 1) {
-        // ու is two bytes and one letter, և one byte and two: the forms are
-        // worked out once and kept.
+    // The first query of a run reads every row as it is; the second makes the
+    // rows' lengths and letters an index, which a run of many pays back, and
+    // keeps the Armenian forms (ու is two bytes and one letter, և one byte and
+    // two) that the first works out as it goes.
+    const bool makeIndex = ++m_queries == 2;
+    if (armenian && makeIndex) {
         m_forms.clear();
         m_formEnds.assign(1, 0);
         std::string form;
@@ -258,8 +261,7 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
     auto near = [&](std::uint64_t set) {
         return atMostTwo(letters & ~set) && atMostTwo(set & ~letters);
     };
-    auto consider = [&](int row) {
-        const std::string_view head = form(row);
+    auto consider = [&](int row, std::string_view head) {
         const int d = boundedDistance(query, head, fold);
         if (d > kMaxDistance || (d == 0 && foldForLookup(m_dir, m_heads.row(row)) == typed))
             return;
@@ -268,10 +270,13 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
                              : static_cast<unsigned char>(ranks[static_cast<std::size_t>(row - 1)]);
         found.push_back({row, d, rank, 0, foldForLookup(m_dir, head)});
     };
-    // The first query of a run reads every row as it is; a second one makes
-    // the rows' lengths and letters an index, which a run of many pays back.
-    if (++m_queries == 2) {
+    if (makeIndex) {
         m_byLength.assign(kLengthBuckets, {});
+        std::vector<std::size_t> sizes(kLengthBuckets);
+        for (int row = 1; row <= rows; ++row)
+            ++sizes[std::min(form(row).size(), kLengthBuckets - 1)];
+        for (std::size_t l = 0; l < kLengthBuckets; ++l)
+            m_byLength[l].reserve(sizes[l]);
         for (int row = 1; row <= rows; ++row) {
             const std::string_view head = form(row);
             m_byLength[std::min(head.size(), kLengthBuckets - 1)].push_back(
@@ -284,13 +289,21 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
              l <= len + kMaxDistance && l < kLengthBuckets; ++l)
             for (const auto& [set, row] : m_byLength[l])
                 if (near(set))
-                    consider(row);
+                    consider(row, form(row));
     } else {
+        std::string buffer;
         for (int row = 1; row <= rows; ++row) {
-            const std::string_view head = form(row);
-            if (head.size() + kMaxDistance >= len && head.size() <= len + kMaxDistance)
-                if (near(letterSet(head, fold)))
-                    consider(row);
+            std::string_view head = m_heads.row(row);
+            if (armenian) {
+                if (2 * (head.size() + kMaxDistance) < len ||
+                    head.size() > 2 * (len + kMaxDistance))
+                    continue; // no form is half its bytes, nor twice
+                armenianForm(head, buffer);
+                head = buffer;
+            }
+            if (head.size() + kMaxDistance >= len && head.size() <= len + kMaxDistance &&
+                near(letterSet(head, fold)))
+                consider(row, head);
         }
     }
     // Fewer edits, then the more common word; the keyboard only parts words
