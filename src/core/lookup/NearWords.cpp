@@ -233,7 +233,7 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
     // rows' lengths and letters an index, which a run of many pays back, and
     // keeps the Armenian forms (ու is two bytes and one letter, և one byte and
     // two) that the first works out as it goes.
-    const bool makeIndex = ++m_queries == 2;
+    const bool makeIndex = m_queries < 2 && ++m_queries == 2; // counts no further
     if (armenian && makeIndex) {
         m_forms.clear();
         m_formEnds.assign(1, 0);
