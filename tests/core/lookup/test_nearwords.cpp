@@ -69,6 +69,8 @@ private slots:
     void armenian();
     void unambiguous_data();
     void unambiguous();
+    void shippedRanks_data();
+    void shippedRanks();
     void commonMisspellings();
 };
 
@@ -148,6 +150,41 @@ void TestNearWords::unambiguous() {
     for (int i = 0; i + 1 < rowsAndDistances.size(); i += 2)
         near.push_back({rowsAndDistances[i], rowsAndDistances[i + 1]});
     QCOMPARE(unambiguousNearest(near), row);
+}
+
+// The rank bytes built into the program: one a row of each headword table, the
+// common word before the rare one, and none for a phrase the list lacks.
+void TestNearWords::shippedRanks_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("common");
+    QTest::addColumn<QString>("rare");
+    QTest::newRow("English") << int(kEnglishHeadwords) << "the"
+                             << "receive";
+    QTest::newRow("English form of a listed word") << int(kEnglishHeadwords) << "adapted"
+                                                   << "water main";
+    QTest::newRow("Armenian") << int(kArmenianHeadwords) << "ջուր"
+                              << "ջութակ";
+}
+
+void TestNearWords::shippedRanks() {
+    QFETCH(int, table);
+    QFETCH(QString, common);
+    QFETCH(QString, rare);
+    WordStore heads;
+    LoadTable(table, heads);
+    const std::string_view ranks = shippedWordRanks(table);
+    QCOMPARE(ranks.size(), std::size_t(heads.rowCount()));
+    auto rankOf = [&](const QString& word) {
+        const std::string arm = utf8ToArm(word.toStdString()).bytes;
+        for (int n = 1; n <= heads.rowCount(); ++n)
+            if (heads.row(n) == arm)
+                return int(static_cast<unsigned char>(ranks[std::size_t(n - 1)]));
+        return -1;
+    };
+    const int c = rankOf(common), r = rankOf(rare);
+    QVERIFY(c >= 0 && r >= 0);
+    QVERIFY2(c < r, qPrintable(QString("%1 %2").arg(c).arg(r)));
+    QVERIFY(c < kUnrankedWord);
 }
 
 void TestNearWords::commonMisspellings() {
