@@ -19,11 +19,17 @@ constexpr std::size_t kLengthBuckets = kLongestWord + NearWords::kMaxDistance + 
 
 struct FoldTable {
     std::array<unsigned char, 256> latin{}, both{};
+    // The bit of a folded byte in a set of letters: a-z its low six bits, the
+    // 38 Armenian letters 0-37 in alphabetical order (ւ standing for ու).
+    std::array<unsigned char, 256> bit{};
     constexpr FoldTable() {
         for (int b = 0; b < 256; ++b) {
             const auto c = static_cast<unsigned char>(b);
             latin[b] = (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c | 0x20) : c;
             both[b] = armLowerByte(latin[b]);
+            bit[b] = (b >= 0xB3 && b <= 0xFD && (b & 1))
+                         ? static_cast<unsigned char>((b - 0xB3) / 2)
+                         : static_cast<unsigned char>(b & 63);
         }
     }
 };
@@ -32,9 +38,13 @@ constexpr FoldTable kFold;
 std::uint64_t letterSet(std::string_view s, const std::array<unsigned char, 256>& fold) {
     std::uint64_t set = 0;
     for (const char c : s)
-        set |= std::uint64_t{1} << (fold[static_cast<unsigned char>(c)] & 63);
+        set |= std::uint64_t{1} << kFold.bit[fold[static_cast<unsigned char>(c)]];
     return set;
 }
+
+// The set in 32 bits for the index, two bits in one: a-z stay apart, six
+// Armenian letters share a bit, and the test stays true of every near word.
+std::uint32_t halfSet(std::uint64_t set) { return static_cast<std::uint32_t>(set | set >> 32); }
 
 // Edits from `a` (folded) to `b` (folded through `fold`), letters swapped
 // next to each other counting as one edit; kFar once it is past kMaxDistance.
@@ -261,6 +271,10 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
     auto near = [&](std::uint64_t set) {
         return atMostTwo(letters & ~set) && atMostTwo(set & ~letters);
     };
+    const std::uint32_t half = halfSet(letters);
+    auto nearHalf = [&](std::uint32_t set) {
+        return atMostTwo(half & ~set) && atMostTwo(set & ~half);
+    };
     auto consider = [&](int row, std::string_view head) {
         const int d = boundedDistance(query, head, fold);
         if (d > kMaxDistance || (d == 0 && foldForLookup(m_dir, m_heads.row(row)) == typed))
@@ -280,7 +294,7 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
         for (int row = 1; row <= rows; ++row) {
             const std::string_view head = form(row);
             m_byLength[std::min(head.size(), kLengthBuckets - 1)].push_back(
-                {letterSet(head, fold), row});
+                {halfSet(letterSet(head, fold)), row});
         }
         m_indexedRows = rows;
     }
@@ -288,7 +302,7 @@ std::vector<NearWord> NearWords::find(std::string_view word, std::size_t count) 
         for (std::size_t l = len > kMaxDistance ? len - kMaxDistance : 0;
              l <= len + kMaxDistance && l < kLengthBuckets; ++l)
             for (const auto& [set, row] : m_byLength[l])
-                if (near(set))
+                if (nearHalf(set))
                     consider(row, form(row));
     } else {
         std::string buffer;

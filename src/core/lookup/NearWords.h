@@ -42,10 +42,10 @@ private:
     std::string m_forms;
     std::vector<std::uint32_t> m_formEnds;
     // From the second query on: rows by length, each with its letters folded
-    // into 64 bits (a word two edits away lacks at most two of a row's
+    // into 32 bits (a word two edits away lacks at most two of a row's
     // letters, and has at most two it lacks).
     struct Indexed {
-        std::uint64_t letters;
+        std::uint32_t letters;
         int row;
     };
     int m_queries = 0;
