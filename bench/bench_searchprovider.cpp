@@ -104,8 +104,10 @@ int main(int argc, char** argv) {
     }
 
     // A search as GNOME Shell asks it, once the provider runs.
-    const QStringList words{"water", "children", "wat",  "ջուր", "ջու",  "book", "mice",
-                            "house", "running",  "տուն", "qxqz", "appl", "Թ",    "երեխաներ"};
+    // with misses: misspelt words get their near headwords, Latin letters their Armenian word
+    const QStringList words{"water", "children", "wat",     "ջուր",  "ջու",  "book",
+                            "mice",  "house",    "running", "տուն",  "qxqz", "appl",
+                            "Թ",     "երեխաներ", "recieve", "barev", "գիրկք"};
     std::vector<double> search;
     int results = 0;
     for (int r = 0; r < rounds; ++r)

@@ -1,5 +1,6 @@
 // quorvane-lookup as a whole process: (a) one lookup per process, spawned again
-// and again (start-up, table loading, the answer); (b) standard input mode fed a
+// and again (start-up, table loading, the answer; a hit, a miss with its near
+// words, a word read from Latin letters); (b) standard input mode fed a
 // million words, a mix of headwords, inflected forms, misses and Armenian.
 //
 //   bench_lookup_cli [runs (200)] [words (1000000)]
@@ -75,7 +76,7 @@ void oneLookup(const char* what, const std::string& word, int runs) {
         code = spawnOnce({word}, nullptr, bytes);
         wall.push_back(ms(Clock::now() - t0));
     }
-    std::printf("%-30s n=%d  median %6.2f ms  p95 %6.2f ms  worst %6.2f ms  (exit %d)\n", what,
+    std::printf("%-38s n=%d  median %6.2f ms  p95 %6.2f ms  worst %6.2f ms  (exit %d)\n", what,
                 runs, percentile(wall, 50), percentile(wall, 95),
                 *std::max_element(wall.begin(), wall.end()), code);
 }
@@ -134,7 +135,10 @@ int main(int argc, char** argv) {
     oneLookup("English headword (book)", "book", runs);
     oneLookup("English inflected (children)", "children", runs);
     oneLookup("English miss (qxqxq)", "qxqxq", runs);
+    oneLookup("English miss, near words (recieve)", "recieve", runs);
+    oneLookup("Latin letters read (barev)", "barev", runs);
     oneLookup("Armenian inflected, capitals", "ՏՂԱՆԵՐԸ", runs);
+    oneLookup("Armenian miss, near words (գիրկք)", "գիրկք", runs);
 
     char path[] = "/tmp/bench_lookup_cli.XXXXXX";
     const int fd = mkstemp(path);

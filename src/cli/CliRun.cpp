@@ -3,6 +3,7 @@
 #include "CliText.h"
 #include "core/armenian/ArmScii.h"
 #include "core/data/LoadDataFile.h"
+#include "core/data/WordRanks.h"
 #include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
 
@@ -75,12 +76,22 @@ void separate(std::string& out, bool& first) {
     first = false;
 }
 
+// How many near headwords a missed word is offered.
+constexpr std::size_t kNearWords = 3;
+
 } // namespace
 
 struct LazyDictionary::Side {
-    Side(Direction dir, const StartRowTable& rows) : finder(dir, heads, means, rows) {}
+    Side(Direction dir, const StartRowTable& rows)
+        : finder(dir, heads, means, rows), near(dir, heads, shippedWordRanks(tableOf(dir))),
+          reader(heads, shippedWordRanks(tableOf(dir))) {}
+    static int tableOf(Direction dir) {
+        return dir == Direction::EnglishToArmenian ? kEnglishHeadwords : kArmenianHeadwords;
+    }
     WordStore heads, means;
     WordFinder finder;
+    NearWords near;
+    LatinReader reader; // of use on the Armenian side only
 };
 
 LazyDictionary::LazyDictionary(Loader loader, const StartRowTable& startRows)
@@ -88,14 +99,30 @@ LazyDictionary::LazyDictionary(Loader loader, const StartRowTable& startRows)
 
 LazyDictionary::~LazyDictionary() = default;
 
-WordFinder& LazyDictionary::finder(Direction dir) {
+LazyDictionary::Side& LazyDictionary::side(Direction dir) {
     auto& side = m_sides[dir == Direction::EnglishToArmenian ? 0 : 1];
     if (!side) {
         auto made = std::make_unique<Side>(dir, m_startRows);
         m_loader(dir, made->heads, made->means);
         side = std::move(made);
     }
-    return side->finder;
+    return *side;
+}
+
+WordFinder& LazyDictionary::finder(Direction dir) { return side(dir).finder; }
+
+NearWords& LazyDictionary::nearWords(Direction dir) { return side(dir).near; }
+
+LatinReader& LazyDictionary::latinReader() { return side(Direction::ArmenianToEnglish).reader; }
+
+WordAnswer LazyDictionary::answer(Direction dir, WordMatch match, int row) {
+    const Side& s = side(dir);
+    WordAnswer a;
+    a.match = match;
+    a.row = row;
+    a.headword = std::string(s.heads.row(row));
+    a.meaning = commasToLineBreaks(s.means.row(row));
+    return a;
 }
 
 LazyDictionary::Loader shippedTables() {
@@ -109,9 +136,47 @@ LazyDictionary::Loader shippedTables() {
 bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction> forced,
                 LazyDictionary& dict) {
     const Direction dir = forced ? *forced : directionOf(word);
-    const WordAnswer answer = dict.finder(dir).find(utf8ToArm(word));
-    appendAnswer(out, word, answer);
-    return answer.match != WordMatch::None;
+    constexpr Direction hy = Direction::ArmenianToEnglish;
+    // Armenian in Latin letters: forced by --hy, else tried for a Latin word
+    // that English knows neither as a headword nor as a form of one.
+    auto reading = [&] {
+        if (!LatinReader::readable(word))
+            return false;
+        const std::vector<LatinReading> found = dict.latinReader().find(word, kNearWords);
+        if (found.empty())
+            return false;
+        std::vector<std::string> others;
+        for (std::size_t i = 1; i < found.size(); ++i)
+            others.push_back(dict.answer(hy, WordMatch::Exact, found[i].row).headword);
+        appendReading(out, word, dict.answer(hy, WordMatch::Exact, found[0].row), others);
+        return true;
+    };
+    const bool latin = dir == hy ? forced && directionOf(word) != hy : !forced;
+    if (latin && dir == hy) {
+        if (reading())
+            return true;
+        appendNearWords(out, word, {});
+        return false;
+    }
+    const ArmText text = utf8ToArm(word);
+    const WordAnswer answer = dict.finder(dir).find(text);
+    if (answer.match == WordMatch::Exact || answer.match == WordMatch::Inflected ||
+        (answer.match == WordMatch::Prefix && !latin)) {
+        appendAnswer(out, word, answer);
+        return true;
+    }
+    if (latin && reading())
+        return true;
+    if (answer.match == WordMatch::Prefix) {
+        appendAnswer(out, word, answer);
+        return true;
+    }
+    std::vector<std::string> near;
+    if (text.exact)
+        for (const NearWord& n : dict.nearWords(dir).find(text.bytes, kNearWords))
+            near.push_back(dict.answer(dir, WordMatch::Exact, n.row).headword);
+    appendNearWords(out, word, near);
+    return false;
 }
 
 int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int err) {

@@ -3,6 +3,8 @@
 // the two ways words come in (arguments, standard input).
 #include "CliArguments.h"
 #include "core/data/WordStore.h"
+#include "core/lookup/LatinReader.h"
+#include "core/lookup/NearWords.h"
 #include "core/lookup/WordFinder.h"
 
 #include <functional>
@@ -24,9 +26,17 @@ public:
     ~LazyDictionary();
 
     WordFinder& finder(Direction dir);
+    // Near headwords of a direction, and Armenian headwords read from Latin
+    // letters; both break ties with the built-in tables' word ranks when the
+    // loaded tables are those.
+    NearWords& nearWords(Direction dir);
+    LatinReader& latinReader();
+    // The answer for headword `row` of a direction, as the finder gives it.
+    WordAnswer answer(Direction dir, WordMatch match, int row);
 
 private:
     struct Side;
+    Side& side(Direction dir);
     Loader m_loader;
     const StartRowTable& m_startRows;
     std::unique_ptr<Side> m_sides[2];
@@ -35,7 +45,10 @@ private:
 // The tables built into the program (link quorvane_tables), read in place.
 LazyDictionary::Loader shippedTables();
 
-// Looks `word` (valid UTF-8) up and appends its block; true when found.
+// Looks `word` (valid UTF-8) up and appends its block; true when found. A
+// Latin word that is no English headword nor a form of one is read as Armenian
+// in Latin letters (only that with --hy); a word found nowhere gets the near
+// headwords of its side.
 bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction> forced,
                 LazyDictionary& dict);
 

@@ -63,6 +63,38 @@ Direction directionOf(std::string_view utf8) {
     return Direction::EnglishToArmenian;
 }
 
+namespace {
+
+void appendList(std::string& out, const std::vector<std::string>& arm) {
+    for (std::size_t i = 0; i < arm.size(); ++i)
+        out.append(i ? ", " : "").append(armToUtf8(arm[i]));
+}
+
+} // namespace
+
+void appendNearWords(std::string& out, std::string_view word,
+                     const std::vector<std::string>& near) {
+    out.append(word).append(": not found");
+    if (!near.empty()) {
+        out.append("; did you mean: ");
+        appendList(out, near);
+    }
+    out.push_back('\n');
+}
+
+void appendReading(std::string& out, std::string_view word, const WordAnswer& answer,
+                   const std::vector<std::string>& others) {
+    out.append(word).append(": in Armenian letters: ").append(armToUtf8(answer.headword));
+    if (!others.empty()) {
+        out.append("; also: ");
+        appendList(out, others);
+    }
+    out.push_back('\n');
+    WordAnswer exact = answer;
+    exact.match = WordMatch::Exact;
+    appendAnswer(out, word, exact);
+}
+
 void appendAnswer(std::string& out, std::string_view word, const WordAnswer& answer) {
     if (word.size() > 4096)
         out.reserve(out.size() + word.size() + 64); // a huge word is copied once, not grown into

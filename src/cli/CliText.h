@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane::cli {
 
@@ -20,5 +21,15 @@ Direction directionOf(std::string_view utf8);
 // prefix match, the headword, and the meanings indented by two blanks; or
 // "WORD: not found". Ends with a line break.
 void appendAnswer(std::string& out, std::string_view word, const WordAnswer& answer);
+
+// "WORD: not found", and when there are near headwords (ArmSCII-8)
+// "; did you mean: NEAR, NEAR". Ends with a line break.
+void appendNearWords(std::string& out, std::string_view word, const std::vector<std::string>& near);
+
+// The block for `word` read as Armenian in Latin letters: the note
+// "WORD: in Armenian letters: HEADWORD", with "; also: OTHER, OTHER" for the
+// other readings (ArmSCII-8), then the headword and its meanings.
+void appendReading(std::string& out, std::string_view word, const WordAnswer& answer,
+                   const std::vector<std::string>& others);
 
 } // namespace quorvane::cli

@@ -103,7 +103,7 @@ RemoteMatches SearchService::match(const QString& q) {
         m.id = utf8(h.id);
         m.text = utf8(h.headword);
         m.iconName = QString::fromLatin1(kIconName);
-        const bool exact = h.kind != WordHit::Kind::Prefix;
+        const bool exact = h.kind != WordHit::Kind::Prefix && h.kind != WordHit::Kind::Near;
         m.type = exact ? 100 : 30;
         // in the word finder's order
         m.relevance = (exact ? 1.0 : 0.8) - 0.01 * double(i);

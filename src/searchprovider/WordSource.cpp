@@ -4,8 +4,11 @@
 #include "core/armenian/ArmScii.h"
 #include "core/armenian/Arm_Case.h"
 #include "core/data/LoadDataFile.h"
+#include "core/data/WordRanks.h"
 #include "core/data/WordStore.h"
 #include "core/data/WordTables.h"
+#include "core/lookup/LatinReader.h"
+#include "core/lookup/NearWords.h"
 #include "core/lookup/StartRows.h"
 #include "core/lookup/WordFinder.h"
 
@@ -72,9 +75,16 @@ std::string foldLatin(std::string_view s) {
 } // namespace
 
 struct WordSource::Side {
-    Side(Direction dir) : dir(dir), finder(dir, heads, means, shippedStartRows()) {
+    static int headTable(Direction dir) {
+        return dir == Direction::EnglishToArmenian ? kEnglishHeadwords : kArmenianHeadwords;
+    }
+
+    Side(Direction dir)
+        : dir(dir), finder(dir, heads, means, shippedStartRows()),
+          near(dir, heads, shippedWordRanks(headTable(dir))),
+          reader(heads, shippedWordRanks(headTable(dir))) {
         const bool english = dir == Direction::EnglishToArmenian;
-        const int headTable = english ? kEnglishHeadwords : kArmenianHeadwords;
+        const int headTable = Side::headTable(dir);
         const int meanTable = english ? kArmenianMeanings : kEnglishMeanings;
         LoadTable(headTable, heads);
         LoadTable(meanTable, means);
@@ -94,6 +104,8 @@ struct WordSource::Side {
     Direction dir;
     WordStore heads, means;
     WordFinder finder;
+    NearWords near;
+    LatinReader reader; // of use on the Armenian side only
 };
 
 WordSource::WordSource() = default;
@@ -124,9 +136,19 @@ std::vector<WordHit> WordSource::find(std::string_view query) {
         return {};
     const ArmText text = utf8ToArm(query);
     const WordAnswer answer = s->finder.find(text);
-    if (answer.match == WordMatch::None)
-        return {};
     std::vector<WordHit> hits;
+    if (answer.match == WordMatch::None) {
+        // Nothing is, nor begins with, the query: the Armenian words a Latin
+        // query spells, then the headwords near it.
+        if (!armenian && LatinReader::readable(query))
+            if (Side* hy = side(true))
+                for (const LatinReading& r : hy->reader.find(query, kMaxHits))
+                    hits.push_back(hy->hit(WordHit::Kind::Reading, r.row));
+        if (text.exact && hits.size() < kMaxHits)
+            for (const NearWord& n : s->near.find(text.bytes, kMaxHits - hits.size()))
+                hits.push_back(s->hit(WordHit::Kind::Near, n.row));
+        return hits;
+    }
     const auto kind = answer.match == WordMatch::Exact       ? WordHit::Kind::Exact
                       : answer.match == WordMatch::Inflected ? WordHit::Kind::Inflected
                                                              : WordHit::Kind::Prefix;

@@ -11,7 +11,9 @@
 namespace quorvane::searchprovider {
 
 struct WordHit {
-    enum class Kind { Exact, Inflected, Prefix };
+    // Reading: an Armenian headword the query spells in Latin letters; Near: a
+    // headword one or two edits from a query that nothing begins with.
+    enum class Kind { Exact, Inflected, Prefix, Reading, Near };
     Kind kind = Kind::Prefix;
     std::string id;       // "en:ROW" or "hy:ROW", what the desktop hands back
     std::string headword; // UTF-8

@@ -27,6 +27,8 @@ private slots:
     void blocks_data();
     void blocks();
     void wordsGoToTheirDirection();
+    void missedWords_data();
+    void missedWords();
 };
 
 void TestCli::arguments_data() {
@@ -208,6 +210,64 @@ void TestCli::wordsGoToTheirDirection() {
                                                   "գիրք\n  book\n"
                                                   "գիրք: not found\n"
                                                   "book\n  գիրք\n"));
+}
+
+void TestCli::missedWords_data() {
+    QTest::addColumn<QStringList>("args"); // an optional --en or --hy, then the word
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("block");
+    QTest::newRow("near headwords: fewest edits, then the nearer keys")
+        << QStringList{"bok"} << false << "bok: not found; did you mean: book, boom, look\n";
+    QTest::newRow("no near headword") << QStringList{"zzzzzz"} << false << "zzzzzz: not found\n";
+    QTest::newRow("Armenian near headword")
+        << QStringList{"գիրկ"} << false << "գիրկ: not found; did you mean: գիրք\n";
+    QTest::newRow("read as Armenian, the other readings named")
+        << QStringList{"bar"} << true << "bar: in Armenian letters: բար; also: բառ\nբար\n  bar\n";
+    QTest::newRow("--hy reads Latin letters")
+        << QStringList{"--hy", "barev"} << true
+        << "barev: in Armenian letters: բարև\nբարև\n  hello\n";
+    QTest::newRow("--hy: nothing to read")
+        << QStringList{"--hy", "bok"} << false << "bok: not found\n";
+    QTest::newRow("--en: English only")
+        << QStringList{"--en", "barev"} << false << "barev: not found\n";
+    QTest::newRow("an Armenian word before an English prefix")
+        << QStringList{"bu"} << true << "bu: in Armenian letters: բու\nբու\n  x\n";
+    QTest::newRow("an English prefix where nothing is read")
+        << QStringList{"boo"} << true
+        << "boo: no such headword; first headword beginning with it:\nbook\n  գիրք\n";
+}
+
+void TestCli::missedWords() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, found);
+    QFETCH(QString, block);
+    const std::vector<std::string> en = {"book", "boom", "bus", "look"};
+    std::vector<std::string> hy;
+    // in Armenian alphabetical order, as the generator writes them (ռ before ր)
+    for (const char* w : {"բառ", "բար", "բարև", "բու", "գիրք"})
+        hy.push_back(utf8ToArm(w).bytes);
+    const StartRowTable rows = computeStartRows(en, hy);
+    LazyDictionary dict(
+        [&](Direction dir, WordStore& heads, WordStore& means) {
+            for (const std::string& w : dir == Direction::EnglishToArmenian ? en : hy) {
+                heads.append(w);
+                means.append(w == "book"                    ? utf8ToArm("գիրք").bytes
+                             : w == utf8ToArm("բարև").bytes ? "hello"
+                             : w == utf8ToArm("բար").bytes  ? "bar"
+                             : w == utf8ToArm("բառ").bytes  ? "word"
+                                                            : "x");
+            }
+        },
+        rows);
+    std::optional<Direction> forced;
+    if (args.front() == "--en")
+        forced = Direction::EnglishToArmenian;
+    if (args.front() == "--hy")
+        forced = Direction::ArmenianToEnglish;
+    std::string out;
+    QCOMPARE(lookUpWord(out, args.back().toStdString(), forced, dict), found);
+    if (!block.isEmpty())
+        QCOMPARE(QString::fromStdString(out), block);
 }
 
 QTEST_APPLESS_MAIN(TestCli)

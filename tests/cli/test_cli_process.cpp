@@ -61,6 +61,20 @@ void TestCliProcess::words_data() {
         << QStringList{"ՏՂԱՆԵՐԸ"} << 0 << "ՏՂԱՆԵՐԸ: form of տղա\nտղա\n  boy\n";
     QTest::newRow("--en keeps Armenian out")
         << QStringList{"--en", "գիրք"} << 1 << "գիրք: not found\n";
+    QTest::newRow("misspelt: near headwords")
+        << QStringList{"recieve"} << 1 << "recieve: not found; did you mean: receive, ";
+    QTest::newRow("Armenian misspelt: near headwords")
+        << QStringList{"գիրկք"} << 1 << "գիրկք: not found; did you mean: գիրք, ";
+    QTest::newRow("Armenian in Latin letters")
+        << QStringList{"barev"} << 0 << "barev: in Armenian letters: բարև\nբարև\n  hello\n";
+    QTest::newRow("--hy reads Latin letters as Armenian")
+        << QStringList{"--hy", "jur"} << 0 << "jur: in Armenian letters: ջուր\nջուր\n  water\n";
+    QTest::newRow("--hy: a Latin word that spells no Armenian one")
+        << QStringList{"--hy", "book"} << 1 << "book: not found\n";
+    QTest::newRow("--en keeps the Latin reader out")
+        << QStringList{"--en", "barev"} << 1 << "barev: not found; did you mean: bare";
+    QTest::newRow("an English headword is not read as Armenian")
+        << QStringList{"tar"} << 0 << "tar\n";
     QTest::newRow("several words, one missing")
         << QStringList{"qxqxq", "mice"} << 1 << "qxqxq: not found\n\nmice: form of mouse\nmouse\n";
 }

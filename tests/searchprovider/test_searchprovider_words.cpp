@@ -16,6 +16,8 @@ private slots:
     void find();
     void nothing_data();
     void nothing();
+    void missed_data();
+    void missed();
     void meanings();
     void ids_data();
     void ids();
@@ -87,6 +89,39 @@ void TestSearchProviderWords::nothing() {
     QVERIFY(m_words.find(query.toStdString()).empty());
 }
 
+void TestSearchProviderWords::missed_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<WordHit::Kind>("kind");
+    QTest::newRow("misspelt") << "recieve"
+                              << "receive" << WordHit::Kind::Near;
+    QTest::newRow("Armenian misspelt") << "գիրկք"
+                                       << "գիրք" << WordHit::Kind::Near;
+    QTest::newRow("Armenian in Latin letters") << "barev"
+                                               << "բարև" << WordHit::Kind::Reading;
+    QTest::newRow("Armenian in ISO letters") << "šnorhakalutʻyun"
+                                             << "շնորհակալություն" << WordHit::Kind::Reading;
+}
+
+// Nothing is, nor begins with, the query: the Armenian words it spells, then
+// the headwords near it.
+void TestSearchProviderWords::missed() {
+    QFETCH(QString, query);
+    QFETCH(QString, first);
+    QFETCH(WordHit::Kind, kind);
+    const std::vector<WordHit> hits = m_words.find(query.toStdString());
+    QVERIFY(!hits.empty());
+    QVERIFY(hits.size() <= WordSource::kMaxHits);
+    QCOMPARE(QString::fromStdString(hits[0].headword), first);
+    QCOMPARE(hits[0].kind, kind);
+    bool nearSeen = false;
+    for (const WordHit& h : hits) {
+        QVERIFY(h.kind == WordHit::Kind::Reading || h.kind == WordHit::Kind::Near);
+        QVERIFY(!nearSeen || h.kind == WordHit::Kind::Near); // readings first
+        nearSeen = nearSeen || h.kind == WordHit::Kind::Near;
+    }
+}
+
 void TestSearchProviderWords::meanings() {
     // the alternatives of a row joined by ", ", in UTF-8
     const std::vector<WordHit> water = m_words.find("water");
@@ -122,7 +157,7 @@ void TestSearchProviderWords::ids() {
     QFETCH(bool, valid);
     QCOMPARE(m_words.byId(id.toStdString()).has_value(), valid);
     // every id a search gives names its own hit again
-    for (const char* q : {"wat", "ջու", "children"})
+    for (const char* q : {"wat", "ջու", "children", "recieve", "barev"})
         for (const WordHit& h : m_words.find(q)) {
             const std::optional<WordHit> again = m_words.byId(h.id);
             QVERIFY(again);
