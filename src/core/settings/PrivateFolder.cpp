@@ -62,13 +62,23 @@ PrivateFolder::PrivateFolder(const QString& path, Mode mode) : m_path(path) {
         m_error = QStringLiteral("there is no home folder (HOME is not set)");
         return;
     }
-    const QByteArray p = QFile::encodeName(path);
+    QByteArray p = QFile::encodeName(path);
     // The folder itself may be a link (a dotfiles folder): what counts is the folder
-    // reached, checked through its own descriptor.
-    const auto openFolder = [&p] {
-        return ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // reached, checked through its own descriptor. Not so where the caller refuses links.
+    const bool noLink = mode == Mode::OpenNoLink;
+    while (noLink && p.size() > 1 && p.endsWith('/'))
+        p.chop(1); // a trailing slash would follow the link
+    const auto openFolder = [&p, noLink] {
+        return ::open(p.constData(),
+                      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (noLink ? O_NOFOLLOW : 0));
     };
     int fd = openFolder();
+    struct stat linkSt {};
+    if (fd < 0 && noLink && (errno == ENOTDIR || errno == ELOOP) &&
+        ::lstat(p.constData(), &linkSt) == 0 && S_ISLNK(linkSt.st_mode)) {
+        m_error = QStringLiteral("the folder is a link");
+        return;
+    }
     if (fd < 0 && errno == ENOENT && mode == Mode::Create) {
         // mkdir only when something is missing: on an existing folder it still takes the
         // parent's lock, which a busy /tmp holds for milliseconds

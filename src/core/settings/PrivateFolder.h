@@ -6,16 +6,18 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace quorvane {
 
 class PrivateFolder {
 public:
-    enum class Mode { Open, Create };
+    enum class Mode { Open, Create, OpenNoLink };
 
     // Opens the folder at `path`. With Create, missing folders on the way are made first,
-    // with mode 0700. A folder owned by another user, or one that group or others can
-    // write to, is refused: isOpen() is false and errorString() says why.
+    // with mode 0700; with OpenNoLink a folder that is itself a link is refused (the
+    // folders on the way may be links). A folder owned by another user, or one that group
+    // or others can write to, is refused: isOpen() is false and errorString() says why.
     PrivateFolder(const QString& path, Mode mode);
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;

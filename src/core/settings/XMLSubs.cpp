@@ -94,7 +94,8 @@ void loadFrom(PrivateFolder& folder, Settings& s) {
 void carryOverOldFile(PrivateFolder& folder) {
     if (folder.entry(kName) != PrivateFolder::Entry::None)
         return;
-    PrivateFolder old(CacheFolder(), PrivateFolder::Mode::Open);
+    // a linked old folder would move a file out of wherever the link points
+    PrivateFolder old(CacheFolder(), PrivateFolder::Mode::OpenNoLink);
     old.removeStaleTemporaries(kName); // what an interrupted save of an earlier version left
     const std::optional<QByteArray> bytes = old.read(kName, XMLLib::kMaxFileSize);
     if (bytes && folder.write(kName, *bytes))
