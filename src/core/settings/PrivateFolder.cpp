@@ -134,7 +134,8 @@ PrivateFolder::Entry PrivateFolder::entry(const QByteArray& name) const {
     return Entry::Other;
 }
 
-std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 maxSize) {
+template <class Bytes>
+std::optional<Bytes> PrivateFolder::readAs(const QByteArray& name, qint64 maxSize) {
     if (m_fd < 0)
         return std::nullopt;
     // O_NONBLOCK: a pipe put at the name must not hold the start-up
@@ -143,7 +144,7 @@ std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 max
         fail(errno);
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes;
+    std::optional<Bytes> bytes;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         fail(errno);
@@ -152,18 +153,20 @@ std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 max
     } else if (st.st_size > maxSize) {
         fail(EFBIG);
     } else {
-        QByteArray b(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+        Bytes b;
+        b.resize(static_cast<std::size_t>(st.st_size));
         qsizetype have = 0;
         int error = 0;
         for (;;) {
-            if (have == b.size()) {
-                if (b.size() > maxSize) {
+            if (have == qsizetype(b.size())) {
+                if (qint64(b.size()) > maxSize) {
                     error = EFBIG;
                     break;
                 }
                 b.resize(b.size() + 4096); // the file grew while it was read
             }
-            const ssize_t n = ::read(fd, b.data() + have, static_cast<size_t>(b.size() - have));
+            const ssize_t n =
+                ::read(fd, b.data() + have, static_cast<size_t>(qsizetype(b.size()) - have));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -177,12 +180,20 @@ std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 max
         if (error) {
             fail(error);
         } else {
-            b.truncate(have);
+            b.resize(static_cast<std::size_t>(have));
             bytes = std::move(b);
         }
     }
     ::close(fd);
     return bytes;
+}
+
+std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 maxSize) {
+    return readAs<QByteArray>(name, maxSize);
+}
+
+std::optional<std::string> PrivateFolder::readText(const QByteArray& name, qint64 maxSize) {
+    return readAs<std::string>(name, maxSize);
 }
 
 bool PrivateFolder::write(const QByteArray& name, const QByteArray& bytes) {

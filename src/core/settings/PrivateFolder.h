@@ -35,6 +35,8 @@ public:
     // The bytes of the regular file `name`; nullopt when it is missing, not a regular
     // file (a link included), larger than `maxSize` or cannot be read.
     std::optional<QByteArray> read(const QByteArray& name, qint64 maxSize);
+    // The same into a string: a large file is not copied once more on its way to a reader.
+    std::optional<std::string> readText(const QByteArray& name, qint64 maxSize);
 
     // Makes `bytes` the whole file `name` in one step: a temporary file beside it is
     // written, its every write, fsync and close checked, then renamed over `name`.
@@ -51,6 +53,7 @@ public:
 
 private:
     bool fail(int error);
+    template <class Bytes> std::optional<Bytes> readAs(const QByteArray& name, qint64 maxSize);
 
     QString m_path;
     QString m_error;
