@@ -5,10 +5,12 @@
 #include "BenchStats.h"
 
 #include "core/settings/Appearance.h"
+#include "core/settings/PrivateFolder.h"
 #include "core/settings/XMLLib.h"
 #include "core/settings/XMLSubs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -74,6 +76,17 @@ bool bigFiles(const QString& path, CountingUi& ui, double defaultUs) {
             f.write(text.data(), qint64(text.size())) != qint64(text.size()))
             return false;
         f.close();
+        // the floor for any reader that holds the text: reading the file into memory
+        double readCpu = 1e300;
+        for (int i = 0; i < 3; ++i) {
+            PrivateFolder folder(QFileInfo(path).path(), PrivateFolder::Mode::Open);
+            const double cpu0 = cpuMicroseconds();
+            const std::optional<std::string> bytes = folder.readText(
+                QFile::encodeName(QFileInfo(path).fileName()), XMLLib::kMaxFileSize);
+            readCpu = std::min(readCpu, cpuMicroseconds() - cpu0);
+            if (!bytes)
+                return false;
+        }
         double best = 1e300, bestCpu = 1e300;
         for (int i = 0; i < 3; ++i) {
             Settings s;
@@ -89,10 +102,10 @@ bool bigFiles(const QString& path, CountingUi& ui, double defaultUs) {
         }
         const double later = (best - defaultUs) / 1000;
         // on a machine shared with other work the processor time tells the cost better
-        std::printf("%-32s %4.1f MB %7.1f ms (processor %6.1f ms), %7.1f ms more than the "
-                    "default file (target <= 500): %s\n",
-                    shape.name, double(text.size()) / 1e6, best / 1000, bestCpu / 1000, later,
-                    later <= 500 ? "met" : "MISSED");
+        std::printf("%-32s %4.1f MB %7.1f ms (processor %6.1f ms, the file read alone %6.1f ms), "
+                    "%7.1f ms more than the default file (target <= 500): %s\n",
+                    shape.name, double(text.size()) / 1e6, best / 1000, bestCpu / 1000,
+                    readCpu / 1000, later, later <= 500 ? "met" : "MISSED");
         met = met && later <= 500;
     }
     SaveSettings(defaultSettings(), ui);
