@@ -153,20 +153,14 @@ std::optional<Bytes> PrivateFolder::readAs(const QByteArray& name, qint64 maxSiz
     } else if (st.st_size > maxSize) {
         fail(EFBIG);
     } else {
+        // Read through a small buffer into room reserved, not filled first: each page of a
+        // large file's copy is touched once.
         Bytes b;
-        b.resize(static_cast<std::size_t>(st.st_size));
-        qsizetype have = 0;
+        b.reserve(static_cast<decltype(b.size())>(st.st_size));
+        char chunk[64 * 1024];
         int error = 0;
         for (;;) {
-            if (have == qsizetype(b.size())) {
-                if (qint64(b.size()) > maxSize) {
-                    error = EFBIG;
-                    break;
-                }
-                b.resize(b.size() + 4096); // the file grew while it was read
-            }
-            const ssize_t n =
-                ::read(fd, b.data() + have, static_cast<size_t>(qsizetype(b.size()) - have));
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -175,14 +169,16 @@ std::optional<Bytes> PrivateFolder::readAs(const QByteArray& name, qint64 maxSiz
             }
             if (n == 0)
                 break;
-            have += n;
+            if (qint64(b.size()) + n > maxSize) { // the file grew while it was read
+                error = EFBIG;
+                break;
+            }
+            b.append(chunk, static_cast<decltype(b.size())>(n));
         }
-        if (error) {
+        if (error)
             fail(error);
-        } else {
-            b.resize(static_cast<std::size_t>(have));
+        else
             bytes = std::move(b);
-        }
     }
     ::close(fd);
     return bytes;
