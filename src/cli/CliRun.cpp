@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace quorvane::cli {
@@ -232,7 +233,17 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
             const ssize_t n = ::read(in, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd ready{in, POLLIN, 0}; // a descriptor left non-blocking by its owner
+                ::poll(&ready, 1, -1);
+                continue;
+            }
+            if (n < 0) {
+                // what was read is answered; a line cut off by the failure is not
+                error(err, std::string("cannot read standard input: ") + std::strerror(errno));
+                return output.finish(kUsage, err);
+            }
+            if (n == 0)
                 break;
             std::string_view data(chunk, static_cast<std::size_t>(n));
             for (std::size_t nl; (nl = data.find('\n')) != std::string_view::npos;) {

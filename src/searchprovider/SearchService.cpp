@@ -5,13 +5,63 @@
 #include <QDBusError>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace quorvane::searchprovider {
 namespace {
 
-QString query(const QStringList& terms) { return terms.join(QLatin1Char(' ')); }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+// The terms joined by blanks, without the blanks around them, as the search reads them;
+// empty when that is longer than a query can be. Never more than that is built, however
+// many terms come.
+QString query(const QStringList& terms) {
+    // UTF-8 takes at least one byte for each UTF-16 unit: more units than the cap's bytes
+    // cannot be a query
+    const auto cap = qsizetype(WordSource::kMaxQueryBytes);
+    qsizetype firstTerm = -1, firstAt = 0, lastTerm = -1, lastAt = 0;
+    qsizetype length = 0; // from the first character that is not blank
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const QString& t = terms[i];
+        if (firstTerm >= 0)
+            ++length; // the blank between terms
+        for (qsizetype k = 0; k < t.size(); ++k) {
+            if (firstTerm >= 0)
+                ++length;
+            if (isBlank(t[k]))
+                continue;
+            if (firstTerm < 0) {
+                firstTerm = i;
+                firstAt = k;
+                length = 1;
+            }
+            lastTerm = i;
+            lastAt = k;
+            if (length > cap)
+                return {};
+        }
+    }
+    QString out;
+    for (qsizetype i = firstTerm; i >= 0 && i <= lastTerm; ++i) {
+        if (i > firstTerm)
+            out += QLatin1Char(' ');
+        const qsizetype from = i == firstTerm ? firstAt : 0;
+        const qsizetype to = i == lastTerm ? lastAt + 1 : terms[i].size();
+        out += QStringView(terms[i]).mid(from, to - from);
+    }
+    return out;
+}
 
 QString utf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// A call far past the caps still arrived whole (the bus library reads every message in
+// full): once it is gone, its memory goes back to the system rather than staying with a
+// process that may run on for a while.
+void giveBackMemoryLater() {
+    QTimer::singleShot(100, [] { ::malloc_trim(0); });
+}
 
 } // namespace
 
@@ -59,20 +109,30 @@ QStringList SearchService::ids(const QString& q) {
 
 QStringList SearchService::initialResults(const QStringList& terms) {
     touch();
+    if (terms.size() > qsizetype(WordSource::kMaxQueryBytes))
+        giveBackMemoryLater();
     return ids(query(terms));
 }
 
-QStringList SearchService::subsearchResults(const QStringList&, const QStringList& terms) {
+QStringList SearchService::subsearchResults(const QStringList& previous, const QStringList& terms) {
     // the longer query can find a headword the shorter one did not (an exact
     // or inflected hit), so it is looked up afresh
     touch();
+    if (terms.size() > qsizetype(WordSource::kMaxQueryBytes) || previous.size() > kMaxMetas)
+        giveBackMemoryLater();
     return ids(query(terms));
 }
 
 QList<QVariantMap> SearchService::resultMetas(const QStringList& ids) {
     touch();
     QList<QVariantMap> metas;
-    for (const QString& id : ids) {
+    if (ids.size() > kMaxMetas)
+        giveBackMemoryLater();
+    // the desktop asks for the results it shows; ids past those go unanswered, and the
+    // reply stays far below the bus's message limit
+    for (const QString& id : ids.mid(0, kMaxMetas)) {
+        if (id.size() > kMaxIdLength)
+            continue;
         const std::optional<WordHit> h = m_words.byId(id.toStdString());
         if (!h)
             continue;
@@ -96,7 +156,9 @@ void SearchService::launchSearch(const QStringList& terms) { lookUp(query(terms)
 RemoteMatches SearchService::match(const QString& q) {
     touch();
     RemoteMatches matches;
-    const std::vector<WordHit> hits = m_words.find(q.toStdString());
+    if (q.size() > qsizetype(WordSource::kMaxQueryBytes))
+        giveBackMemoryLater();
+    const std::vector<WordHit> hits = m_words.find(query({q}).toStdString());
     for (std::size_t i = 0; i < hits.size(); ++i) {
         const WordHit& h = hits[i];
         RemoteMatch m;

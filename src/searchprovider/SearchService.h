@@ -22,6 +22,10 @@ class SearchService : public QObject {
     Q_OBJECT
 public:
     static constexpr int kIdleMs = 30000;
+    // GNOME Shell asks for the metas of a screenful of results; we give out five at a time.
+    static constexpr qsizetype kMaxMetas = 64;
+    // "en:" or "hy:" and a row number
+    static constexpr qsizetype kMaxIdLength = 16;
 
     SearchService(const QDBusConnection& bus, const QString& windowProgram, int idleMs = kIdleMs,
                   QObject* parent = nullptr);

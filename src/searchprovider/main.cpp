@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fputs("quorvane-search-provider: no session bus\n", stderr);
         return 1;
     }
-    const QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("session"));
+    QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("session"));
     if (!bus.isConnected()) {
         std::fprintf(stderr, "quorvane-search-provider: cannot connect to the session bus: %s\n",
                      qUtf8Printable(bus.lastError().message()));
@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     searchprovider::SearchService service(bus, QCoreApplication::applicationDirPath() +
                                                    QStringLiteral("/quorvane"));
     QObject::connect(&service, &searchprovider::SearchService::idle, &app, &QCoreApplication::quit);
+    // with its bus gone nobody can call any more: it ends at once, not after the idle time
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), &app,
+                SLOT(quit()));
     if (!service.publish())
         return 1;
     return QCoreApplication::exec();

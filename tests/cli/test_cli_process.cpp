@@ -41,6 +41,7 @@ private slots:
     void standardInput();
     void standardInputLineThatIsNotUtf8();
     void standardInputHugeLine();
+    void standardInputThatCannotBeRead();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
 };
@@ -167,6 +168,15 @@ void TestCliProcess::standardInputHugeLine() {
     QCOMPARE(r.err, QByteArray());
     QVERIFY(r.out.startsWith("book\n"));
     QVERIFY(r.out.contains("\n\n" + QByteArray(4 * 1024 * 1024, 'a') + ": not found\n\nmice:"));
+}
+
+void TestCliProcess::standardInputThatCannotBeRead() {
+    // a directory opens for reading, but every read of it fails
+    const Run r =
+        run({"-c", "exec \"$0\" - < /", QUORVANE_LOOKUP}, nullptr, QStringLiteral("/bin/sh"));
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, QByteArray("quorvane-lookup: cannot read standard input: Is a directory\n"));
+    QCOMPARE(r.out, QByteArray());
 }
 
 // The program run by /bin/sh with $0 = the program and its output redirected.

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -124,7 +125,9 @@ private slots:
     void krunner();
     void oddQueries_data();
     void oddQueries();
+    void manyIds();
     void idleExit();
+    void endsWithItsBus();
     void idleWaitsForAStartingWindow();
     void launcherStartsWindow();
     void launcherGivesUp();
@@ -267,6 +270,12 @@ void TestSearchProviderBus::oddQueries_data() {
     QTest::newRow("1,001 characters") << QStringList{QString(1001, 'w')} << false;
     QTest::newRow("100 terms") << QStringList(100, "water") << false;
     QTest::newRow("10,000 Armenian letters") << QStringList{QString(10000, QChar(0x57B))} << false;
+    // never joined whole: too long as soon as the cap is passed
+    QTest::newRow("1,000,000 terms") << QStringList(1000000, "water") << false;
+    QTest::newRow("a word among 200,000 empty terms")
+        << QStringList(100000, "") + QStringList{"water"} + QStringList(100000, "") << true;
+    QTest::newRow("two words 1,000 blanks apart")
+        << QStringList{"water", QString(1000, ' '), "main"} << false;
 }
 
 void TestSearchProviderBus::oddQueries() {
@@ -274,6 +283,19 @@ void TestSearchProviderBus::oddQueries() {
     QFETCH(bool, found);
     QCOMPARE(!initial(terms).isEmpty(), found);
     QCOMPARE(!match(terms.join(' ')).isEmpty(), found);
+    QVERIFY(!initial({"water"}).isEmpty()); // and the provider still answers
+}
+
+void TestSearchProviderBus::manyIds() {
+    // far more ids than a screen shows: the first ones are answered, in one reply
+    QStringList ids;
+    for (int i = 0; i < 1000000; ++i)
+        ids.append(QStringLiteral("en:%1").arg(1 + i % 20000));
+    const QList<QVariantMap> m = metas(ids);
+    QCOMPARE(m.size(), int(SearchService::kMaxMetas));
+    QCOMPARE(m.first().value("id").toString(), ids.first());
+    QCOMPARE(m.last().value("id").toString(), ids[SearchService::kMaxMetas - 1]);
+    QVERIFY(metas({"en:" + QString(100000, '1'), "hy:0000000000000000001"}).isEmpty());
     QVERIFY(!initial({"water"}).isEmpty()); // and the provider still answers
 }
 
@@ -288,6 +310,40 @@ void TestSearchProviderBus::idleExit() {
     // (a coarse timer may end 5% early; without the fresh start it would end after 200 ms)
     QVERIFY2(sinceCall.elapsed() >= 370, qPrintable(QString::number(sinceCall.elapsed())));
     QCOMPARE(idle.count(), 1);
+}
+
+void TestSearchProviderBus::endsWithItsBus() {
+    // the provider on a bus of its own, which then goes away
+    QProcess daemon;
+    daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    QVERIFY(daemon.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    QProcess provider;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DBUS_STARTER_ADDRESS", address);
+    provider.setProcessEnvironment(env);
+    provider.start(m_prefix + "/bin/quorvane-search-provider", {});
+    auto end = qScopeGuard([&] {
+        provider.kill();
+        provider.waitForFinished(5000);
+    });
+    {
+        QDBusConnection own = QDBusConnection::connectToBus(address, "own bus");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return own.interface()
+                    ->isServiceRegistered(QString::fromLatin1(kServiceName))
+                    .value();
+            },
+            10000));
+    }
+    QDBusConnection::disconnectFromBus("own bus");
+    daemon.terminate();
+    QVERIFY(daemon.waitForFinished(5000));
+    // long before the idle time would end it
+    QVERIFY(provider.waitForFinished(10000));
+    QCOMPARE(provider.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(provider.exitCode(), 0);
 }
 
 void TestSearchProviderBus::idleWaitsForAStartingWindow() {

@@ -62,13 +62,23 @@ PrivateFolder::PrivateFolder(const QString& path, Mode mode) : m_path(path) {
         m_error = QStringLiteral("there is no home folder (HOME is not set)");
         return;
     }
-    const QByteArray p = QFile::encodeName(path);
+    QByteArray p = QFile::encodeName(path);
     // The folder itself may be a link (a dotfiles folder): what counts is the folder
-    // reached, checked through its own descriptor.
-    const auto openFolder = [&p] {
-        return ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // reached, checked through its own descriptor. Not so where the caller refuses links.
+    const bool noLink = mode == Mode::OpenNoLink;
+    while (noLink && p.size() > 1 && p.endsWith('/'))
+        p.chop(1); // a trailing slash would follow the link
+    const auto openFolder = [&p, noLink] {
+        return ::open(p.constData(),
+                      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (noLink ? O_NOFOLLOW : 0));
     };
     int fd = openFolder();
+    struct stat linkSt {};
+    if (fd < 0 && noLink && (errno == ENOTDIR || errno == ELOOP) &&
+        ::lstat(p.constData(), &linkSt) == 0 && S_ISLNK(linkSt.st_mode)) {
+        m_error = QStringLiteral("the folder is a link");
+        return;
+    }
     if (fd < 0 && errno == ENOENT && mode == Mode::Create) {
         // mkdir only when something is missing: on an existing folder it still takes the
         // parent's lock, which a busy /tmp holds for milliseconds
@@ -124,7 +134,8 @@ PrivateFolder::Entry PrivateFolder::entry(const QByteArray& name) const {
     return Entry::Other;
 }
 
-std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 maxSize) {
+template <class Bytes>
+std::optional<Bytes> PrivateFolder::readAs(const QByteArray& name, qint64 maxSize) {
     if (m_fd < 0)
         return std::nullopt;
     // O_NONBLOCK: a pipe put at the name must not hold the start-up
@@ -133,7 +144,7 @@ std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 max
         fail(errno);
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes;
+    std::optional<Bytes> bytes;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         fail(errno);
@@ -142,18 +153,14 @@ std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 max
     } else if (st.st_size > maxSize) {
         fail(EFBIG);
     } else {
-        QByteArray b(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-        qsizetype have = 0;
+        // Read through a small buffer into room reserved, not filled first: each page of a
+        // large file's copy is touched once.
+        Bytes b;
+        b.reserve(static_cast<decltype(b.size())>(st.st_size));
+        char chunk[64 * 1024];
         int error = 0;
         for (;;) {
-            if (have == b.size()) {
-                if (b.size() > maxSize) {
-                    error = EFBIG;
-                    break;
-                }
-                b.resize(b.size() + 4096); // the file grew while it was read
-            }
-            const ssize_t n = ::read(fd, b.data() + have, static_cast<size_t>(b.size() - have));
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -162,17 +169,27 @@ std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 max
             }
             if (n == 0)
                 break;
-            have += n;
+            if (qint64(b.size()) + n > maxSize) { // the file grew while it was read
+                error = EFBIG;
+                break;
+            }
+            b.append(chunk, static_cast<decltype(b.size())>(n));
         }
-        if (error) {
+        if (error)
             fail(error);
-        } else {
-            b.truncate(have);
+        else
             bytes = std::move(b);
-        }
     }
     ::close(fd);
     return bytes;
+}
+
+std::optional<QByteArray> PrivateFolder::read(const QByteArray& name, qint64 maxSize) {
+    return readAs<QByteArray>(name, maxSize);
+}
+
+std::optional<std::string> PrivateFolder::readText(const QByteArray& name, qint64 maxSize) {
+    return readAs<std::string>(name, maxSize);
 }
 
 bool PrivateFolder::write(const QByteArray& name, const QByteArray& bytes) {

@@ -6,16 +6,18 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace quorvane {
 
 class PrivateFolder {
 public:
-    enum class Mode { Open, Create };
+    enum class Mode { Open, Create, OpenNoLink };
 
     // Opens the folder at `path`. With Create, missing folders on the way are made first,
-    // with mode 0700. A folder owned by another user, or one that group or others can
-    // write to, is refused: isOpen() is false and errorString() says why.
+    // with mode 0700; with OpenNoLink a folder that is itself a link is refused (the
+    // folders on the way may be links). A folder owned by another user, or one that group
+    // or others can write to, is refused: isOpen() is false and errorString() says why.
     PrivateFolder(const QString& path, Mode mode);
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder&) = delete;
@@ -33,6 +35,8 @@ public:
     // The bytes of the regular file `name`; nullopt when it is missing, not a regular
     // file (a link included), larger than `maxSize` or cannot be read.
     std::optional<QByteArray> read(const QByteArray& name, qint64 maxSize);
+    // The same into a string: a large file is not copied once more on its way to a reader.
+    std::optional<std::string> readText(const QByteArray& name, qint64 maxSize);
 
     // Makes `bytes` the whole file `name` in one step: a temporary file beside it is
     // written, its every write, fsync and close checked, then renamed over `name`.
@@ -49,6 +53,7 @@ public:
 
 private:
     bool fail(int error);
+    template <class Bytes> std::optional<Bytes> readAs(const QByteArray& name, qint64 maxSize);
 
     QString m_path;
     QString m_error;

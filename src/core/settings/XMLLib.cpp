@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+
 namespace quorvane {
 
 namespace {
@@ -21,7 +24,14 @@ std::size_t inStr(std::string_view hay, std::string_view needle, std::size_t sta
         return start;
     if (needle.size() > hay.size())
         return 0;
-    const auto fold = [](char c) { return foldLatin(static_cast<unsigned char>(c)); };
+    // a table, not a test: this runs once for every byte of a file of up to 64 MB
+    static const auto folded = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = foldLatin(static_cast<unsigned char>(c));
+        return t;
+    }();
+    const auto fold = [](char c) { return folded[static_cast<unsigned char>(c)]; };
     const unsigned char first = fold(needle[0]);
     const std::size_t last = hay.size() - needle.size();
     for (std::size_t i = start - 1; i <= last; ++i) {
@@ -107,22 +117,81 @@ void XMLLib::CheckLoaded() const {
 std::string XMLLib::GetSelectionValue(const std::string& text, const std::string& element,
                                       const std::string& key,
                                       const std::string& defaultValue) const {
+    return SelectionLineValue(SelectionLines(text, {element}).front(), key, defaultValue);
+}
+
+std::vector<std::optional<std::string_view>>
+XMLLib::SelectionLines(std::string_view text, const std::vector<std::string>& elements) const {
     CheckLoaded();
-    const std::string needle = "<" + element;
-    // Only the first line that mentions the element is looked at.
-    std::string_view line;
-    bool found = false;
+    std::vector<std::optional<std::string_view>> found(elements.size());
+    // The element names as a tree of their letters, Latin letters folded: from each "<" of
+    // the text one walk down it finds every name that follows there, each letter looked
+    // at once, however many names share it ("Sound_...").
+    struct Node {
+        std::vector<std::pair<unsigned char, std::size_t>> next;
+        std::vector<std::size_t> ends; // the elements whose names end here
+    };
+    std::vector<Node> tree(1);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        std::size_t n = 0;
+        for (const char c : elements[i]) {
+            const unsigned char f = foldLatin(static_cast<unsigned char>(c));
+            const auto it = std::find_if(tree[n].next.begin(), tree[n].next.end(),
+                                         [f](const auto& e) { return e.first == f; });
+            if (it != tree[n].next.end()) {
+                n = it->second;
+            } else {
+                tree[n].next.emplace_back(f, tree.size());
+                n = tree.size();
+                tree.emplace_back();
+            }
+        }
+        tree[n].ends.push_back(i);
+    }
+    // the first letter by a table: most "<" of a long text start no name at all
+    std::array<bool, 256> first{};
+    for (const auto& [letter, node] : tree[0].next)
+        first[letter] = true;
+    const bool emptyName = !tree[0].ends.empty();
+    std::size_t missing = elements.size();
     Lines lines(text);
-    for (std::string_view l; lines.next(l);) {
-        if (inStr(l, needle) != 0) {
-            line = l;
-            found = true;
-            break;
+    for (std::string_view line; missing > 0 && lines.next(line);) {
+        // byte by byte: a text of nothing but "<" costs no more than any other
+        for (std::size_t lt = 0; lt < line.size(); ++lt) {
+            if (line[lt] != '<')
+                continue;
+            if (!emptyName && (lt + 1 == line.size() ||
+                               !first[foldLatin(static_cast<unsigned char>(line[lt + 1]))]))
+                continue;
+            std::size_t n = 0;
+            for (std::size_t k = lt + 1;; ++k) {
+                for (const std::size_t e : tree[n].ends) {
+                    if (!found[e]) {
+                        found[e] = line;
+                        --missing;
+                    }
+                }
+                if (k == line.size())
+                    break;
+                const unsigned char f = foldLatin(static_cast<unsigned char>(line[k]));
+                const auto& next = tree[n].next;
+                const auto it = std::find_if(next.begin(), next.end(),
+                                             [f](const auto& e) { return e.first == f; });
+                if (it == next.end())
+                    break;
+                n = it->second;
+            }
         }
     }
-    if (!found)
+    return found;
+}
+
+std::string XMLLib::SelectionLineValue(std::optional<std::string_view> line, const std::string& key,
+                                       const std::string& defaultValue) const {
+    CheckLoaded();
+    if (!line)
         return NotFound();
-    std::string_view s = trimSpaces(line);
+    std::string_view s = trimSpaces(*line);
     if (!endsWith(s, "/>"))
         return NotFound();
     s.remove_suffix(2);
@@ -145,19 +214,24 @@ bool XMLLib::SelectionExists(const std::string& name) const {
 }
 
 std::string XMLLib::GetSelection(const std::string& name) const {
+    const std::optional<std::string_view> text = SelectionText(name);
+    return text ? std::string(*text) : NotFound();
+}
+
+std::optional<std::string_view> XMLLib::SelectionText(const std::string& name) const {
     CheckLoaded();
     const std::string openTag = "<" + name + ">";
     const std::size_t open = inStr(m_data, openTag);
     const std::size_t close = inStr(m_data, "</" + name + ">", open + 1);
     if (open == 0 || close == 0)
-        return NotFound();
+        return std::nullopt;
     const std::size_t inner = open + openTag.size(); // 1-based
     if (close < inner)                               // the closing tag overlaps the opening one
         fail(kXmlInvalidArgument);
     std::string_view text = std::string_view(m_data).substr(inner - 1, close - inner);
     if (startsWith(text, "\r\n"))
         text.remove_prefix(2);
-    return std::string(text);
+    return text;
 }
 
 void XMLLib::XMLLoadFormFile(const QString& path) {

@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -42,10 +44,19 @@ public:
     // only for an empty quoted value; NotFound() for anything missing or unquoted.
     std::string GetSelectionValue(const std::string& text, const std::string& element,
                                   const std::string& key, const std::string& defaultValue) const;
+    // The line GetSelectionValue looks at for each of `elements` (none when no line
+    // mentions it), all found in one pass over `text`.
+    std::vector<std::optional<std::string_view>>
+    SelectionLines(std::string_view text, const std::vector<std::string>& elements) const;
+    // GetSelectionValue's answer from the line found for its element.
+    std::string SelectionLineValue(std::optional<std::string_view> line, const std::string& key,
+                                   const std::string& defaultValue) const;
     bool SelectionExists(const std::string& name) const;
     // Text between <name> and </name>, without one leading CR LF; NotFound() when
     // either tag is missing.
     std::string GetSelection(const std::string& name) const;
+    // The same text, in the document; none where GetSelection gives NotFound().
+    std::optional<std::string_view> SelectionText(const std::string& name) const;
 
     // Loads the bytes of the ordinary file at `path` as the document. Files larger than
     // kMaxFileSize are refused (error 7) rather than read for minutes.

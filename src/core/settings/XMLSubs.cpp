@@ -79,13 +79,13 @@ bool writeOrTell(PrivateFolder& folder, const std::string& text, SettingsUi& ui)
 
 // Reads the file of the folder into `s`; throws on any failure.
 void loadFrom(PrivateFolder& folder, Settings& s) {
-    const std::optional<QByteArray> bytes = folder.read(kName, XMLLib::kMaxFileSize);
+    std::optional<std::string> bytes = folder.readText(kName, XMLLib::kMaxFileSize);
     if (!bytes)
         throw XmlError(kXmlFileAccess,
                        "Path/File access error: " + folder.errorString().toStdString());
     XMLLib& reader = settingsReader();
     reader.XMLReset();
-    reader.setXMLData(std::string(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    reader.setXMLData(std::move(*bytes));
     ReadSettings(reader, s);
 }
 
@@ -94,7 +94,8 @@ void loadFrom(PrivateFolder& folder, Settings& s) {
 void carryOverOldFile(PrivateFolder& folder) {
     if (folder.entry(kName) != PrivateFolder::Entry::None)
         return;
-    PrivateFolder old(CacheFolder(), PrivateFolder::Mode::Open);
+    // a linked old folder would move a file out of wherever the link points
+    PrivateFolder old(CacheFolder(), PrivateFolder::Mode::OpenNoLink);
     old.removeStaleTemporaries(kName); // what an interrupted save of an earlier version left
     const std::optional<QByteArray> bytes = old.read(kName, XMLLib::kMaxFileSize);
     if (bytes && folder.write(kName, *bytes))
@@ -145,11 +146,18 @@ XMLLib& settingsReader() {
 }
 
 void ReadSettings(const XMLLib& reader, Settings& s) {
-    const std::string text = reader.GetSelection(reader.XMLSelectionName(1));
+    // (a missing selection is searched as the text NotFound() is)
+    const std::string_view text =
+        reader.SelectionText(reader.XMLSelectionName(1)).value_or(XMLLib::NotFound());
+    std::vector<std::string> names;
+    for (const SettingKey& key : kSettingKeys)
+        names.emplace_back(key.name);
+    // every key's line found in one pass; each value then read in the keys' order
+    const std::vector<std::optional<std::string_view>> lines = reader.SelectionLines(text, names);
     Settings appearance = s;
-    for (const SettingKey& key : kSettingKeys) {
-        const std::string value =
-            reader.GetSelectionValue(text, std::string(key.name), "value", " ");
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const SettingKey& key = kSettingKeys[i];
+        const std::string value = reader.SelectionLineValue(lines[i], "value", " ");
         if (key.kind == SettingKind::Sound) {
             const std::optional<bool> on = readBoolean(value);
             if (!on)

@@ -515,6 +515,7 @@ void TestSettingsFile::carryOverFromTheCacheFolder_data() {
     QTest::newRow("damaged old file") << "damaged";
     QTest::newRow("old folder others can write to") << "0777";
     QTest::newRow("both folders the same") << "same";
+    QTest::newRow("old folder is a link") << "link";
 }
 
 void TestSettingsFile::carryOverFromTheCacheFolder() {
@@ -525,6 +526,11 @@ void TestSettingsFile::carryOverFromTheCacheFolder() {
     if (kind == "same") {
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_config));
         old = m_config + "/quorvane";
+    }
+    if (kind == "link") { // a link to a folder that holds a settings file of its own
+        const QString elsewhere = m_home->filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere) && QDir().mkpath(m_home->filePath("cache")));
+        QVERIFY(QFile::link(elsewhere, old));
     }
     QVERIFY(QDir().mkpath(old));
     const QByteArray oldBytes = kind == "damaged" ? QByteArray(kDefaultFile).replace("\r\n", "\n")
@@ -543,13 +549,13 @@ void TestSettingsFile::carryOverFromTheCacheFolder() {
     QVERIFY(LoadSettings(s, ui));
     QCOMPARE(ui.texts, QStringList());
     const bool carried = kind == "old" || kind == "damaged";
-    const bool oldLeft = kind == "both" || kind == "0777" || kind == "same";
+    const bool oldLeft = kind == "both" || kind == "0777" || kind == "same" || kind == "link";
     QCOMPARE(QFileInfo::exists(old + "/talvex_setting.xml"), oldLeft);
     if (oldLeft && kind != "same")
         QCOMPARE(readFile(old + "/talvex_setting.xml"), oldBytes);
     // the old folder is cleaned when it is read: not when it is refused or not needed
     QCOMPARE(QFileInfo::exists(old + "/talvex_setting.xml.Ab12Cd"),
-             kind == "0777" || kind == "both");
+             kind == "0777" || kind == "both" || kind == "link");
     if (kind == "damaged") {
         QCOMPARE(readFile(damagedPath()), oldBytes);
         QCOMPARE(s, defaultSettings());

@@ -63,6 +63,7 @@ private slots:
     void getSelection();
     void getSelectionValue_data();
     void getSelectionValue();
+    void selectionLinesTogether();
     void loadFromFile();
     void loadFromMissingFileChangesNothing_data();
     void loadFromMissingFileChangesNothing();
@@ -353,6 +354,25 @@ void TestXmlLib::getSelectionValue() {
         error);
     if (error == 0)
         QCOMPARE(bytes(result), expected);
+}
+
+void TestXmlLib::selectionLinesTogether() {
+    // Several elements in one pass: each found at the first line that mentions it, as when
+    // looked for alone, also where names share their beginning or one line holds two.
+    const XMLLib x = loaded("<A/>");
+    const std::string text = "<Set>\r\n<sound_tabs value=\"0\"/><Sound value=\"1\"/>\r\n"
+                             "<Sound_Tabs value=\"2\"/>\r\n<<Font_Size value=\"3\"/>\r\n<";
+    const std::vector<std::string> names{"Sound_Tabs", "Sound", "Font_Size", "Font_Style",
+                                         "",           "Set",   "Sound"};
+    const auto lines = x.SelectionLines(text, names);
+    const std::string_view second = "<sound_tabs value=\"0\"/><Sound value=\"1\"/>";
+    const std::vector<std::optional<std::string_view>> expected{
+        second, second, "<<Font_Size value=\"3\"/>", std::nullopt, "<Set>", "<Set>", second};
+    QCOMPARE(lines, expected);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        QCOMPARE(x.SelectionLineValue(lines[i], "value", "d"),
+                 x.GetSelectionValue(text, names[i], "value", "d"));
+    QCOMPARE(x.SelectionLineValue(std::nullopt, "value", "d"), XMLLib::NotFound());
 }
 
 void TestXmlLib::loadFromFile() {
