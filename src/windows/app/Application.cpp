@@ -60,7 +60,20 @@ void Application::loadSettings() {
     m_loadedAppearance = loadAppearanceCalls(m_settings);
 }
 
-void Application::saveSettings() { saveSettingsFile(m_settings, *this); }
+void Application::saveSettings() { saveSettingsFile(settingsToSave(), *this); }
+
+Settings Application::settingsToSave() const {
+    Settings s = m_settings;
+    if (!m_large)
+        return s;
+    Settings shown;
+    m_large->readAppearance(shown);
+    s.Color_SearchBox = shown.Color_SearchBox;
+    s.Color_WordList = shown.Color_WordList;
+    s.Color_Meaning = shown.Color_Meaning;
+    s.Font_Color = shown.Font_Color;
+    return s;
+}
 
 void Application::showWriteError(const QString& text, const QString& title) {
     services().boxes->critical(nullptr, title, text);
@@ -145,7 +158,8 @@ void Application::applyAppearance(const AppearanceCall& call) {
         w->applyAppearance(call);
 }
 
-Settings Application::currentSettings() { return m_settings; }
+// The dialog notes the colours on screen, so its Cancel puts back what was shown.
+Settings Application::currentSettings() { return settingsToSave(); }
 
 void Application::setSoundFlags(const Settings& s) {
     for (const SettingId id : kSoundKeys)

@@ -80,8 +80,11 @@ public:
     // Reads the settings file into the run's settings; the windows take its
     // appearance when they are built.
     void loadSettings();
-    // Writes the run's settings.
+    // Writes the run's settings, with the colours the windows show.
     void saveSettings();
+    // The run's settings with the four colours read back from the large window: a
+    // colour the file gave as 0 ("leave it") is saved as the colour on screen.
+    Settings settingsToSave() const;
 
 signals:
     // A dictionary window was closed: the settings are saved now, before

@@ -60,6 +60,7 @@ private slots:
     void settingsRoundTrip();
     void commandsOpenTheirDialogs_data();
     void commandsOpenTheirDialogs();
+    void cancelKeepsAColourReadAsZero();
 
 private:
     DictionaryWindow* window(bool compact) const {
@@ -555,6 +556,19 @@ void TestTwoWindows::commandsOpenTheirDialogs() {
         partsOf(w).menuItem(qPrintable(menuItem), index)->trigger();
     QCOMPARE(m_modals.closed.size(), before + 1);
     QCOMPARE(m_modals.closed.last(), dialog);
+}
+
+void TestTwoWindows::cancelKeepsAColourReadAsZero() {
+    // "abc", "0" or "" in the file reads as 0, which applies nothing: the boxes keep
+    // the colour they show through the dialog's Cancel, and that colour is saved
+    const QColor shown = partsOf(m_app->largeWindow()).searchBox->palette().color(QPalette::Base);
+    m_app->settings().Color_SearchBox = 0;
+    m_app->openSettings(*m_app->largeWindow()); // closed by its title bar's close
+    QCOMPARE(m_modals.closed.last(), QString("frmSetting"));
+    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_app->largeWindow()), window(true)})
+        QCOMPARE(partsOf(w).searchBox->palette().color(QPalette::Base), shown);
+    QCOMPARE(m_app->settingsToSave().Color_SearchBox,
+             colourValue({shown.red(), shown.green(), shown.blue()}));
 }
 
 QTEST_MAIN(TestTwoWindows)
