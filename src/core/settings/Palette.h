@@ -2,6 +2,7 @@
 // The colour strip under the settings dialog's colour sliders, and how a slider
 // position maps to a colour value. Every row of the 320 x 8 strip is the same.
 #include "Appearance.h"
+#include "SettingsKeys.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace quorvane {
 inline constexpr int kPaletteWidth = 320; // pixels
 inline constexpr int kPaletteHeight = 8;
 inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kColourSliderMax = 4790; // colour sliders run 0..4790 twips
+// colour sliders run 0..4790 twips, as the key table offers them
+inline constexpr int kColourSliderMax = settingKey(SettingId::Color_SearchBox).dialogMax;
 
 // Where the dialog's Reset puts the sliders: search box, word list, meaning, text colour;
 // then the size slider and the style box.

@@ -23,10 +23,10 @@ inline constexpr double kInt16Max = 32767.0;
     X(Sound_Tabs, Sound, bool, 1, 0, 1, 0, 1, "Tab.wav")                                           \
     X(Sound_SmallSizeDic, Sound, bool, 1, 0, 1, 0, 1, "Min.wav")                                   \
     X(Sound_LargeSizeDic, Sound, bool, 1, 0, 1, 0, 1, "Max.wav")                                   \
-    X(Color_SearchBox, Colour, std::int32_t, 16777215, kInt32Min, kInt32Max, 0, 4790, "")          \
-    X(Color_WordList, Colour, std::int32_t, 16777215, kInt32Min, kInt32Max, 0, 4790, "")           \
-    X(Color_Meaning, Colour, std::int32_t, 61183, kInt32Min, kInt32Max, 0, 4790, "")               \
-    X(Font_Color, Colour, std::int32_t, 657930, kInt32Min, kInt32Max, 0, 4790, "")                 \
+    X(Color_SearchBox, Colour, std::int32_t, 0xFFFFFF, kInt32Min, kInt32Max, 0, 4790, "")          \
+    X(Color_WordList, Colour, std::int32_t, 0xFFFFFF, kInt32Min, kInt32Max, 0, 4790, "")           \
+    X(Color_Meaning, Colour, std::int32_t, 0x00EEFF, kInt32Min, kInt32Max, 0, 4790, "")            \
+    X(Font_Color, Colour, std::int32_t, 0x0A0A0A, kInt32Min, kInt32Max, 0, 4790, "")               \
     X(Font_Size, Size, double, 10, kInt16Min, kInt16Max, 8, 16, "")                                \
     X(Font_Style, Style, std::int16_t, 0, kInt16Min, kInt16Max, 0, 3, "")
 

@@ -1,9 +1,8 @@
 #include "DesktopLookUp.h"
 
 #include "Application.h"
+#include "LargeWindow.h"
 #include "SessionBus.h"
-#include "frmBigSize.h"
-#include "windows/compact/frmMiniSize.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -73,23 +72,13 @@ void DesktopLookUp::registerOn(const QDBusConnection& bus) {
 }
 
 void DesktopLookUp::LookUp(const QString& text) {
-    frmBigSize* big = m_app.bigSize();
+    LargeWindow* big = m_app.largeWindow();
     if (!big || m_closing)
         return;
-    if (frmMiniSize* mini = m_app.miniSize(); mini && mini->isVisible())
-        m_app.changeWindow(*mini, false);
-    big->setWindowState((big->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    big->show();
-    big->raise();
-    big->activateWindow();
+    m_app.showLargeWindow();
     const QString word = text.trimmed();
-    if (word.isEmpty())
-        return;
-    const Direction dir = directionOf(word);
-    if (dir != big->direction())
-        big->Cmd_Tab_Click(dir == Direction::EnglishToArmenian ? 0 : 1);
-    const DictionaryControls& c = big->controls();
-    (dir == Direction::EnglishToArmenian ? c.Txt_Words : c.Txt_Words_Arm)->setText(word);
+    if (!word.isEmpty())
+        big->lookUp(word, directionOf(word));
 }
 
 } // namespace quorvane

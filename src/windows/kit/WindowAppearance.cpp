@@ -1,9 +1,9 @@
-#include "Values.h"
-
+// How a dictionary window takes the settings' appearance and its display font,
+// and reads back what its controls show.
+#include "DesignCanvas.h"
+#include "DictionaryWindow.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/controls/WordListView.h"
-#include "windows/kit/DesignCanvas.h"
-#include "windows/kit/DictionaryWindow.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,23 +24,23 @@ void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-// The controls of a role, in design order; `textControls` gives the ones that
-// carry the appearance's text (boxes and lists).
+// The controls of a role, in design order.
 QList<QWidget*> controlsOf(const DictionaryControls& c, Appearance role) {
     QList<QWidget*> out;
     switch (role) {
-    case Appearance::SearchBox: out = {c.Txt_Words, c.Txt_Words_Arm}; break;
-    case Appearance::WordList: out = {c.ListViewEnglish, c.ListView_Arm}; break;
-    case Appearance::Meaning: out = {c.Txt_Means, c.Txt_Means_Arm}; break;
+    case Appearance::SearchBox: out = {c.searchBox, c.armenianSearchBox}; break;
+    case Appearance::WordList: out = {c.englishHeadwords, c.armenianHeadwords}; break;
+    case Appearance::Meaning: out = {c.meaningBox, c.armenianMeaningBox}; break;
     case Appearance::None: break;
     }
     out.removeAll(nullptr);
     return out;
 }
 
+// The controls that carry the appearance's text (boxes and lists).
 QList<QWidget*> textControls(const DictionaryControls& c) {
-    QList<QWidget*> out = {c.Txt_Words,    c.Txt_Words_Arm, c.ListViewEnglish,
-                           c.ListView_Arm, c.Txt_Means,     c.Txt_Means_Arm};
+    QList<QWidget*> out = {c.searchBox,         c.armenianSearchBox, c.englishHeadwords,
+                           c.armenianHeadwords, c.meaningBox,        c.armenianMeaningBox};
     out.removeAll(nullptr);
     return out;
 }
@@ -60,10 +60,10 @@ void colourRole(const DictionaryControls& c, Appearance role, std::int32_t value
 
 } // namespace
 
-void ApplyAppearance(DictionaryWindow& window, const AppearanceCall& call) {
-    const DictionaryControls& c = window.controls();
+void DictionaryWindow::applyAppearance(const AppearanceCall& call) {
+    const DictionaryControls& c = m_controls;
     colourRole(c, Appearance::SearchBox, call.searchBoxColour);
-    if (c.ListViewEnglish) // the compact window has no headword list
+    if (c.englishHeadwords) // the compact window has no headword list
         colourRole(c, Appearance::WordList, call.wordListColour);
     colourRole(c, Appearance::Meaning, call.meaningColour);
     const QList<QWidget*> text = textControls(c);
@@ -85,17 +85,32 @@ void ApplyAppearance(DictionaryWindow& window, const AppearanceCall& call) {
     }
 }
 
-void readAppearance(const DictionaryWindow& big, Settings& s) {
-    const DictionaryControls& c = big.controls();
+void DictionaryWindow::readAppearance(Settings& s) const {
+    const DictionaryControls& c = m_controls;
     auto value = [](const QColor& q) { return colourValue({q.red(), q.green(), q.blue()}); };
-    s.Color_SearchBox = value(c.Txt_Words->palette().color(QPalette::Base));
-    if (c.ListViewEnglish)
-        s.Color_WordList = value(c.ListViewEnglish->palette().color(QPalette::Base));
-    s.Color_Meaning = value(c.Txt_Means->palette().color(QPalette::Base));
-    s.Font_Color = value(c.Txt_Words->palette().color(QPalette::Text));
-    s.Font_Size = c.Txt_Words->font().pointSizeF();
+    s.Color_SearchBox = value(c.searchBox->palette().color(QPalette::Base));
+    if (c.englishHeadwords)
+        s.Color_WordList = value(c.englishHeadwords->palette().color(QPalette::Base));
+    s.Color_Meaning = value(c.meaningBox->palette().color(QPalette::Base));
+    s.Font_Color = value(c.searchBox->palette().color(QPalette::Text));
+    s.Font_Size = c.searchBox->font().pointSizeF();
     s.Font_Style = static_cast<std::int16_t>(
-        styleCode({c.Txt_Words->font().bold(), c.Txt_Words->font().italic()}));
+        styleCode({c.searchBox->font().bold(), c.searchBox->font().italic()}));
+}
+
+void DictionaryWindow::useArmenianFont() {
+    const DictionaryControls& c = m_controls;
+    for (QWidget* w : std::initializer_list<QWidget*>{c.armenianSearchBox, c.armenianHeadwords,
+                                                      c.armenianMeaningBox, c.englishHeadwords,
+                                                      c.searchBox, c.meaningBox}) {
+        if (!w)
+            continue;
+        QFont f = w->font();
+        // Armenian letters from Noto; DejaVu Sans has them too, and the Latin ones
+        f.setFamilies({QStringLiteral("Noto Sans Armenian"), QStringLiteral("DejaVu Sans")});
+        w->setFont(f);
+        w->update();
+    }
 }
 
 } // namespace quorvane
