@@ -107,14 +107,21 @@ LazyDictionary::Loader shippedTables() {
 }
 
 bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction> forced,
-                LazyDictionary& dict) {
+                LazyDictionary& dict, SpokenWord* spoken) {
     const Direction dir = forced ? *forced : directionOf(word);
     const WordAnswer answer = dict.finder(dir).find(utf8ToArm(word));
     appendAnswer(out, word, answer);
+    if (spoken) {
+        // a prefix match is another word: the word itself is spoken then
+        const bool head = answer.match == WordMatch::Exact || answer.match == WordMatch::Inflected;
+        spoken->text = head ? armToUtf8(answer.headword) : std::string(word);
+        spoken->voice = dir == Direction::ArmenianToEnglish ? "hy" : "en-us";
+    }
     return answer.match != WordMatch::None;
 }
 
-int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int err) {
+int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int err,
+           const Sayer& say) {
     Output output(out);
     switch (options.mode) {
     case CliOptions::Mode::Help: output.write(usageText()); return output.finish(kFound, err);
@@ -129,13 +136,24 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
     bool first = true;
     try {
         if (options.mode == CliOptions::Mode::Words) {
-            for (const std::string& w : options.words) {
+            std::vector<SpokenWord> spoken(options.say ? options.words.size() : 0);
+            for (std::size_t i = 0; i < options.words.size(); ++i) {
                 separate(buf, first);
-                if (!lookUpWord(buf, w, options.direction, dict))
+                if (!lookUpWord(buf, options.words[i], options.direction, dict,
+                                options.say ? &spoken[i] : nullptr))
                     status = kNotFound;
             }
             output.flush(buf);
-            return output.finish(status, err);
+            status = output.finish(status, err);
+            if (options.say && status != kOutputFailed) {
+                // the answers are printed first: speaking takes a while
+                const std::string why = say ? say(spoken) : "speech is not built in";
+                if (!why.empty()) {
+                    error(err, "cannot speak: " + why);
+                    return kNotSpoken;
+                }
+            }
+            return status;
         }
         // Standard input: answers go out in chunks, and before every read, so a
         // person typing sees each answer at once while a pipe is not slowed down.
