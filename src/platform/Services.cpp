@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <future>
 #include <map>
 #include <memory>
@@ -178,6 +179,7 @@ private:
     // The sound thread: one stream, kept open while sounds come, closed after
     // half a second of quiet so nothing runs while the program is quiet.
     void run() {
+        m_trace = qEnvironmentVariableIsSet("QUORVANE_SOUND_TRACE");
         std::unique_lock lock(m_mutex);
         const auto asked = [this] { return m_pending || m_stop || !m_checks.empty(); };
         for (;;) {
@@ -250,8 +252,19 @@ private:
             }
             if (!m_stream->write(wave.samples.constData() + at, std::min(piece, size - at)))
                 return false;
+            if (at == 0 && m_trace)
+                trace();
         }
         return true;
+    }
+
+    // For bench_speech: when each sound's first samples reached the server, on
+    // the clock a benchmark in another process reads too.
+    static void trace() {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "quorvane: sound handed to the server at %.3f ms\n",
+                     double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6);
     }
 
     // The waves read so far, by path; only the sound thread touches them.
@@ -273,6 +286,7 @@ private:
     static constexpr qint64 kMaxWaveBytes = 16 << 20;
     std::map<QString, Wave> m_waves;
     std::unique_ptr<PulseStream> m_stream; // the sound thread's
+    bool m_trace = false;                  // the sound thread's
     std::mutex m_mutex;
     std::condition_variable m_wake;
     Sound m_next;
