@@ -202,8 +202,9 @@ int main(int argc, char** argv) {
 
     // pings while F5 is pressed every 250 ms, each word cutting the one before
     QProcess pinger;
-    pinger.start(QStringLiteral("python3"), {QStringLiteral(QUORVANE_X11_SCRIPTS "/ping_window.py"),
-                                             QString::number(window), QStringLiteral("4")});
+    pinger.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QUORVANE_X11_SCRIPTS "/ping_window.py"), QString::number(window),
+                  QStringLiteral("4")});
     if (!pinger.waitForStarted())
         fail("cannot start ping_window.py");
     typeText(dpy, "pronunciation");
