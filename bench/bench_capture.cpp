@@ -11,6 +11,7 @@
 // starts a private Xvfb and names its process in XVFB_PID.
 #include "BenchStats.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "windows/app/Application.h"
 #include "windows/app/LargeWindow.h"
 #include "windows/compact/CompactWindow.h"
@@ -163,16 +164,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<QProcess> owner;
     for (int i = 0; i < 100; ++i) {
         const QString word = words[i % words.size()];
-        big->controls().searchBox->clear();
+        partsOf(big).searchBox->clear();
         QElapsedTimer t;
         t.start();
         auto next = copyElsewhere(word);
         bool shown = false;
-        QObject::connect(big->controls().meaningBox, &QPlainTextEdit::textChanged, big,
-                         [&] { shown = !big->controls().meaningBox->toPlainText().isEmpty(); });
+        QObject::connect(partsOf(big).meaningBox, &QPlainTextEdit::textChanged, big,
+                         [&] { shown = !partsOf(big).meaningBox->toPlainText().isEmpty(); });
         waitFor([&] { return shown; }, 2000);
         latency.push_back(t.nsecsElapsed() / 1e6);
-        QObject::disconnect(big->controls().meaningBox, nullptr, big, nullptr);
+        QObject::disconnect(partsOf(big).meaningBox, nullptr, big, nullptr);
         if (owner) {
             owner->kill();
             owner->waitForFinished();
@@ -191,16 +192,16 @@ int main(int argc, char** argv) {
         ready.readAll();
         std::vector<double> copy;
         for (int i = 0; i < 100; ++i) {
-            big->controls().searchBox->clear();
+            partsOf(big).searchBox->clear();
             bool shown = false;
-            QObject::connect(big->controls().meaningBox, &QPlainTextEdit::textChanged, big,
-                             [&] { shown = !big->controls().meaningBox->toPlainText().isEmpty(); });
+            QObject::connect(partsOf(big).meaningBox, &QPlainTextEdit::textChanged, big,
+                             [&] { shown = !partsOf(big).meaningBox->toPlainText().isEmpty(); });
             QElapsedTimer t;
             t.start();
             ready.write((words[i % words.size()] + QLatin1Char('\n')).toUtf8());
             waitFor([&] { return shown; }, 2000);
             copy.push_back(t.nsecsElapsed() / 1e6);
-            QObject::disconnect(big->controls().meaningBox, nullptr, big, nullptr);
+            QObject::disconnect(partsOf(big).meaningBox, nullptr, big, nullptr);
             QTest::qWait(5);
         }
         std::printf("copy in a running program -> meaning shown (100 copies): median %.2f ms, "
@@ -213,8 +214,8 @@ int main(int argc, char** argv) {
 
     // owners that misbehave, while a window manager pings the window
     for (const char* mode : {"hung", "incr"}) {
-        QLineEdit* box = big->controls().searchBox;
-        QPlainTextEdit* means = big->controls().meaningBox;
+        QLineEdit* box = partsOf(big).searchBox;
+        QPlainTextEdit* means = partsOf(big).meaningBox;
         auto meaningAfter = [&](const QString& word, std::unique_ptr<QProcess>& keep) {
             bool shown = false;
             QObject::connect(means, &QPlainTextEdit::textChanged, big,
@@ -274,7 +275,7 @@ int main(int argc, char** argv) {
         QProcess big10;
         big10.setStandardOutputFile(QProcess::nullDevice());
         big10.start("xclip", {"-selection", "clipboard", "-quiet", file.fileName()});
-        QLineEdit* box = big->controls().searchBox;
+        QLineEdit* box = partsOf(big).searchBox;
         waitFor([&] { return box->text().startsWith(QString::number(round) + " water"); }, 10000);
         const double imported = t.nsecsElapsed() / 1e6;
         waitFor([&] { return pinger->state() == QProcess::NotRunning; }, 30000);
@@ -362,8 +363,8 @@ int main(int argc, char** argv) {
         stalls.stop();
         idleFor(500);
         bool shown = false;
-        QObject::connect(big->controls().meaningBox, &QPlainTextEdit::textChanged, big,
-                         [&] { shown = !big->controls().meaningBox->toPlainText().isEmpty(); });
+        QObject::connect(partsOf(big).meaningBox, &QPlainTextEdit::textChanged, big,
+                         [&] { shown = !partsOf(big).meaningBox->toPlainText().isEmpty(); });
         ready.write("water\n"); // after the owner has worked off its backlog
         waitFor([&] { return shown; }, 60000);
         std::printf("flood of %d changes in 10 s: longest stall %.1f ms; capture afterwards %s\n",

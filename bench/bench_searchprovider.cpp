@@ -9,6 +9,7 @@
 // temporary prefix.
 #include "BenchStats.h"
 #include "RunningApp.h"
+#include "WindowParts.h"
 #include "windows/app/DesktopLookUp.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     }
     const double ownedMs = ms(onUiThread);
     const QStringList lookUpWords{"water", "ջուր", "house", "տուն", "book", "գիրք"};
-    const DictionaryControls& c = dictionary->largeWindow()->controls();
+    const WindowParts c = partsOf(dictionary->largeWindow());
     for (int r = 0; r < rounds; ++r)
         for (const QString& w : lookUpWords) {
             QDBusMessage m = QDBusMessage::createMethodCall(

@@ -4,12 +4,12 @@
 // dragging a slider stays smooth.
 #include "BenchStats.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/app/LargeWindow.h"
 #include "windows/compact/CompactWindow.h"
 #include "windows/settings/SettingsDialog.h"
 #include "windows/settings/SettingsHost.h"
-#include "windows/settings/Values.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,13 +33,13 @@ public:
     void applyAppearance(const AppearanceCall& call) override {
         QElapsedTimer t;
         t.start();
-        quorvane::applyAppearance(call.window == kLargeWindow ? m_large : m_compact, call);
+        (call.window == kLargeWindow ? m_large : m_compact).applyAppearance(call);
         applyNs += t.nsecsElapsed();
     }
     qint64 applyNs = 0;
     Settings currentSettings() override {
         Settings s = defaultSettings();
-        readAppearance(m_large, s);
+        m_large.readAppearance(s);
         return s;
     }
     void setSoundFlags(const Settings&) override {}
@@ -96,14 +96,13 @@ int main(int argc, char** argv) {
     big.storesLoaded();
     CompactWindow mini(dictionary, windowHost, big.listOf(0), big.listOf(1));
     for (const AppearanceCall& c : loadAppearanceCalls(defaultSettings()))
-        quorvane::applyAppearance(
-            c.window == kLargeWindow ? static_cast<DictionaryWindow&>(big) : mini, c);
+        (c.window == kLargeWindow ? static_cast<DictionaryWindow&>(big) : mini).applyAppearance(c);
     big.show();
     mini.show();
     if (!QTest::qWaitForWindowExposed(&big) || !QTest::qWaitForWindowExposed(&mini))
         return 1;
-    big.controls().searchBox->setFocus();
-    QTest::keyClicks(big.controls().searchBox, "lang"); // lists scrolled into the words
+    partsOf(big).searchBox->setFocus();
+    QTest::keyClicks(partsOf(big).searchBox, "lang"); // lists scrolled into the words
 
     BothWindows host(big, mini);
     SettingsDialog d(host, &big);

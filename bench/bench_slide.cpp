@@ -2,6 +2,7 @@
 // start to its exact end height, and whether every height on the way is a
 // whole number of 100-twip steps from the start.
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "core/lookup/StartRows.h"
 #include "windows/app/LargeWindow.h"
 #include "windows/kit/DesignCanvas.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
         QObject::disconnect(c);
         std::printf("%s: %d -> %d twips in %d ticks, %.0f ms, client %d px, steps of 100: %s\n",
                     big.keyboard().panelOpen ? "open" : "fold", start, last, ticks, ms,
-                    big.controls().client->height(), steps ? "yes" : "NO");
+                    partsOf(big).client->height(), steps ? "yes" : "NO");
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // list selected and scrolled, the icon moved, the meaning box filled, painted.
 #include "BenchStats.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
 #include "windows/app/LargeWindow.h"
@@ -67,15 +68,15 @@ int main(int argc, char** argv) {
     const int words = argc > 1 ? std::atoi(argv[1]) : 400;
     std::mt19937 rng(7);
     for (int side = 0; side < 2; ++side) {
-        QLineEdit* box = side ? big.controls().armenianSearchBox : big.controls().searchBox;
+        QLineEdit* box = side ? partsOf(big).armenianSearchBox : partsOf(big).searchBox;
         const WordStore& heads = side ? s.armenianHeadwords : s.englishHeadwords;
         // show the controls of this direction only, as the tabs would
-        big.controls().searchBox->setVisible(!side);
-        big.controls().englishHeadwords->setVisible(!side);
-        big.controls().meaningBox->setVisible(!side);
-        big.controls().armenianSearchBox->setVisible(side);
-        big.controls().armenianHeadwords->setVisible(side);
-        big.controls().armenianMeaningBox->setVisible(side);
+        partsOf(big).searchBox->setVisible(!side);
+        partsOf(big).englishHeadwords->setVisible(!side);
+        partsOf(big).meaningBox->setVisible(!side);
+        partsOf(big).armenianSearchBox->setVisible(side);
+        partsOf(big).armenianHeadwords->setVisible(side);
+        partsOf(big).armenianMeaningBox->setVisible(side);
         box->setFocus();
         std::vector<double> us;
         for (int i = 0; i < words; ++i) {

@@ -3,9 +3,11 @@
 // changes it, the word looked up; and the bus found without ever starting one.
 #include "RunningApp.h"
 #include "SessionBus.h"
+#include "WindowParts.h"
 #include "windows/app/DesktopLookUp.h"
 #include "windows/compact/CompactWindow.h"
 #include "windows/controls/PictureImage.h"
+#include "windows/kit/ClipboardCapture.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -62,6 +64,7 @@ private slots:
     void lookUp();
     void restoresMinimised();
     void leavesCompactWindow();
+    void stopsTheCompactWindowsCapture();
     void nameTakenOnce();
     void ignoredWhileClosing();
     void sessionBusAddress_data();
@@ -123,7 +126,7 @@ void TestDesktopLookUp::lookUp() {
     QCOMPARE(big.direction(), before);
     QVERIFY(callLookUp(text));
     QCOMPARE(big.direction(), after);
-    const DictionaryControls& c = big.controls();
+    const WindowParts c = partsOf(big);
     const bool english = after == Direction::EnglishToArmenian;
     QCOMPARE((english ? c.searchBox : c.armenianSearchBox)->text(), box);
     // the tab's own steps ran: the selected tab shows for the direction
@@ -141,7 +144,7 @@ void TestDesktopLookUp::restoresMinimised() {
     QVERIFY(callLookUp("water"));
     QTRY_VERIFY(!big.isMinimized());
     QVERIFY(big.isVisible());
-    QCOMPARE(big.controls().searchBox->text(), QString("water"));
+    QCOMPARE(partsOf(big).searchBox->text(), QString("water"));
 }
 
 void TestDesktopLookUp::leavesCompactWindow() {
@@ -151,7 +154,23 @@ void TestDesktopLookUp::leavesCompactWindow() {
     QVERIFY(callLookUp("ջուր"));
     QVERIFY(m_app->largeWindow()->isVisible());
     QVERIFY(!m_app->compactWindow()->isVisible());
-    QCOMPARE(m_app->largeWindow()->controls().armenianSearchBox->text(), QString("ջուր"));
+    QCOMPARE(partsOf(m_app->largeWindow()).armenianSearchBox->text(), QString("ջուր"));
+}
+
+void TestDesktopLookUp::stopsTheCompactWindowsCapture() {
+    // as the compact window's way back and a tab click would: no hidden window keeps
+    // taking the clipboard
+    m_app->changeWindow(*m_app->largeWindow(), false);
+    QTRY_VERIFY(m_app->compactWindow()->isVisible());
+    {
+        ModalCloser closer; // the capture notice
+        m_app->compactWindow()->pressToolbar(Command::CaptureOn);
+    }
+    QVERIFY(m_app->compactWindow()->capture().isOn());
+    QVERIFY(callLookUp("water"));
+    QVERIFY(m_app->largeWindow()->isVisible());
+    QVERIFY(!m_app->compactWindow()->capture().isOn());
+    QVERIFY(!m_app->largeWindow()->capture().isOn());
 }
 
 void TestDesktopLookUp::nameTakenOnce() {

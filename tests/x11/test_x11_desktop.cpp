@@ -4,6 +4,7 @@
 // ever waiting for it.
 #include "RunningApp.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "windows/app/Application.h"
 #include "windows/app/LargeWindow.h"
 #include "windows/compact/CompactWindow.h"
@@ -118,8 +119,8 @@ void TestX11Desktop::copiedInAnotherProgram() {
         w->chooseDirection(Direction::ArmenianToEnglish);
     w->switchCaptureOn(false);
     copyElsewhere(word);
-    QLineEdit* box = armenian ? w->controls().armenianSearchBox : w->controls().searchBox;
-    QPlainTextEdit* means = armenian ? w->controls().armenianMeaningBox : w->controls().meaningBox;
+    QLineEdit* box = armenian ? partsOf(w).armenianSearchBox : partsOf(w).searchBox;
+    QPlainTextEdit* means = armenian ? partsOf(w).armenianMeaningBox : partsOf(w).meaningBox;
     QTRY_COMPARE_WITH_TIMEOUT(box->text(), word, 3000);
     QVERIFY(!means->toPlainText().isEmpty());
 }
@@ -128,12 +129,12 @@ void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
     LargeWindow* big = m_app->largeWindow();
     big->switchCaptureOn(false);
     copyElsewhere("water");
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().searchBox->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("water"), 3000);
     m_owners.back()->kill();
     m_owners.back()->waitForFinished(2000);
     QTest::qWait(50);
     copyElsewhere("book");
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().searchBox->text(), QString("book"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("book"), 3000);
 }
 
 void TestX11Desktop::brokenTextFromAnotherProgram() {
@@ -146,10 +147,10 @@ void TestX11Desktop::brokenTextFromAnotherProgram() {
     p->write(QByteArray("wat\xff\xfe\xc3(er\x00x", 11)); // not UTF-8 at all
     p->closeWriteChannel();
     m_owners.push_back(std::move(p));
-    QTRY_VERIFY_WITH_TIMEOUT(big->controls().searchBox->text().startsWith("wat"), 3000);
-    QVERIFY(big->controls().meaningBox->toPlainText().isEmpty()); // no headword matches it
-    copyElsewhere("water");                                       // and capture goes on
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().searchBox->text(), QString("water"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(partsOf(big).searchBox->text().startsWith("wat"), 3000);
+    QVERIFY(partsOf(big).meaningBox->toPlainText().isEmpty()); // no headword matches it
+    copyElsewhere("water");                                    // and capture goes on
+    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("water"), 3000);
 }
 
 void TestX11Desktop::misbehavingOwner_data() {
@@ -161,7 +162,7 @@ void TestX11Desktop::misbehavingOwner_data() {
 void TestX11Desktop::misbehavingOwner() {
     QFETCH(QString, mode);
     LargeWindow* big = m_app->largeWindow();
-    QLineEdit* box = big->controls().searchBox;
+    QLineEdit* box = partsOf(big).searchBox;
     big->switchCaptureOn(false);
     copyElsewhere("water");
     QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("water"), 3000);
@@ -196,13 +197,13 @@ void TestX11Desktop::ctrlEFromTheSearchBoxExits() {
     LargeWindow* big = m_app->largeWindow();
     big->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(big));
-    big->controls().searchBox->setFocus();
-    big->controls().searchBox->setText("wat");
-    big->controls().searchBox->setCursorPosition(0);
+    partsOf(big).searchBox->setFocus();
+    partsOf(big).searchBox->setText("wat");
+    partsOf(big).searchBox->setCursorPosition(0);
     QSignalSpy shutDown(m_app.get(), &Application::shutDown);
-    QTest::keyClick(big->controls().searchBox, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(partsOf(big).searchBox, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(shutDown.count(), 1);
-    QCOMPARE(big->controls().searchBox->cursorPosition(), 0); // the box did not take the key
+    QCOMPARE(partsOf(big).searchBox->cursorPosition(), 0); // the box did not take the key
 }
 
 QTEST_MAIN(TestX11Desktop)

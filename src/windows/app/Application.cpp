@@ -14,8 +14,6 @@
 #include "windows/kit/ClipboardCapture.h"
 #include "windows/settings/PlaySound.h"
 #include "windows/settings/SettingsDialog.h"
-#include "windows/settings/UseFont.h"
-#include "windows/settings/Values.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,11 +47,11 @@ void Application::createWindows() {
     m_compact = std::make_unique<CompactWindow>(m_dictionary, *this, m_large->listOf(0),
                                                 m_large->listOf(1));
     // the windows' load steps: the display font, then what the settings file says
-    applyArmenianFont(*m_large);
-    applyArmenianFont(*m_compact);
+    m_large->useArmenianFont();
+    m_compact->useArmenianFont();
     if (m_loadedAppearance) {
-        quorvane::applyAppearance(*m_large, (*m_loadedAppearance)[0]);
-        quorvane::applyAppearance(*m_compact, (*m_loadedAppearance)[1]);
+        m_large->applyAppearance((*m_loadedAppearance)[0]);
+        m_compact->applyAppearance((*m_loadedAppearance)[1]);
     }
 }
 
@@ -86,6 +84,14 @@ void Application::loadTables() {
     m_desktopLookUp->registerOnBus();
 }
 
+void Application::showLargeWindow() {
+    if (!m_large)
+        return;
+    if (m_compact && m_compact->isVisible())
+        m_compact->leave(false); // its capture stops, as its way back stops it
+    m_large->bringForward();
+}
+
 void Application::changeWindow(DictionaryWindow& from, bool full) {
     DictionaryWindow& to = other(from);
     if (full) // nothing is carried across: the window shown starts empty
@@ -113,10 +119,7 @@ QList<ExportEntry> Application::visibleEntries() {
                                 static_cast<DictionaryWindow*>(m_compact.get())}) {
         if (!w || !w->isVisible())
             continue;
-        const DictionaryControls& c = w->controls();
-        const bool english = w->englishToArmenian();
-        entries.append({(english ? c.foundWord : c.armenianFoundWord)->text(),
-                        (english ? c.meaningBox : c.armenianMeaningBox)->toPlainText()});
+        entries.append(w->currentEntry());
     }
     return entries;
 }
@@ -139,7 +142,7 @@ void Application::applyAppearance(const AppearanceCall& call) {
                               ? static_cast<DictionaryWindow*>(m_large.get())
                               : m_compact.get();
     if (w)
-        quorvane::applyAppearance(*w, call);
+        w->applyAppearance(call);
 }
 
 Settings Application::currentSettings() { return m_settings; }

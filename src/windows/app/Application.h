@@ -45,6 +45,10 @@ public:
     LargeWindow* largeWindow() const { return m_large.get(); }
     CompactWindow* compactWindow() const { return m_compact.get(); }
 
+    // The large window shown and in front; the compact window, if it was the one on
+    // show, is left as its toolbar button leaves it (capture off), without clearing.
+    void showLargeWindow();
+
     // Builds both dictionary windows, hidden (at the latest when the tables load).
     void createWindows();
 

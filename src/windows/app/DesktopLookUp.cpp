@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "LargeWindow.h"
 #include "SessionBus.h"
-#include "windows/compact/CompactWindow.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -76,20 +75,10 @@ void DesktopLookUp::LookUp(const QString& text) {
     LargeWindow* big = m_app.largeWindow();
     if (!big || m_closing)
         return;
-    if (CompactWindow* mini = m_app.compactWindow(); mini && mini->isVisible())
-        m_app.changeWindow(*mini, false);
-    big->setWindowState((big->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    big->show();
-    big->raise();
-    big->activateWindow();
+    m_app.showLargeWindow();
     const QString word = text.trimmed();
-    if (word.isEmpty())
-        return;
-    const Direction dir = directionOf(word);
-    if (dir != big->direction())
-        big->chooseDirection(dir);
-    const DictionaryControls& c = big->controls();
-    (dir == Direction::EnglishToArmenian ? c.searchBox : c.armenianSearchBox)->setText(word);
+    if (!word.isEmpty())
+        big->lookUp(word, directionOf(word));
 }
 
 } // namespace quorvane

@@ -1,15 +1,14 @@
 #pragma once
 // What the export dialog asks of the application.
+#include "windows/kit/DictionaryWindow.h"
+
 #include <QList>
 #include <QString>
 
 namespace quorvane {
 
 // The headword and meaning a dictionary window shows in its current direction.
-struct ExportEntry {
-    QString headword;
-    QString meaning; // lines separated by "\n", as a meaning box gives them
-};
+using ExportEntry = DictionaryEntry;
 
 class ExportHost {
 public:

@@ -276,12 +276,7 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
     if (row.sound != Sound::None)
         m_host.playSound(row.sound);
     switch (row.command) {
-    case Command::ChangeWindow:
-        if (m_keyboard->panelOpen)
-            m_keyboard->start(); // folds while the window is hidden
-        switchCaptureOff(CaptureOff::LeavingWindow);
-        m_host.changeWindow(*this, true);
-        break;
+    case Command::ChangeWindow: leave(true); break;
     case Command::SmallDictionary: m_host.changeWindow(*this, false); break;
     case Command::Export: m_host.openExport(*this); break;
     case Command::Settings: m_host.openSettings(*this); break;
@@ -301,6 +296,33 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
         break;
     case Command::None: break;
     }
+}
+
+void DictionaryWindow::lookUp(const QString& text, Direction dir) {
+    if (dir != m_direction)
+        chooseDirection(dir);
+    (dir == Direction::EnglishToArmenian ? m_controls.searchBox : m_controls.armenianSearchBox)
+        ->setText(text);
+}
+
+void DictionaryWindow::leave(bool full) {
+    if (m_keyboard->panelOpen)
+        m_keyboard->start(); // folds while the window is hidden
+    switchCaptureOff(CaptureOff::LeavingWindow);
+    m_host.changeWindow(*this, full);
+}
+
+void DictionaryWindow::bringForward() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+DictionaryEntry DictionaryWindow::currentEntry() const {
+    const bool english = englishToArmenian();
+    return {(english ? m_controls.foundWord : m_controls.armenianFoundWord)->text(),
+            (english ? m_controls.meaningBox : m_controls.armenianMeaningBox)->toPlainText()};
 }
 
 void DictionaryWindow::switchCaptureOn(bool fromMenu) {

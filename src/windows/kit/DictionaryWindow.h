@@ -3,9 +3,14 @@
 // design, the search, meaning and found-word boxes of both directions, the
 // direction tabs, the toolbar (and menu) commands, the keyboard panel and
 // clipboard capture. The large window adds its lists and the splash.
+//
+// Everything outside the window (the application, the dialogs, the desktop's
+// LookUp) asks for what it wants through the window's intents; the controls
+// stay inside.
 #include "DictionaryControls.h"
 #include "core/design/WindowDesign.h"
 #include "core/lookup/Dictionary.h"
+#include "core/settings/Appearance.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -23,6 +28,15 @@ enum class CaptureOff;
 class KeyboardPanel;
 class WindowHost;
 
+struct Settings;
+class WordListView;
+
+// The headword and meaning a window shows in its current direction.
+struct DictionaryEntry {
+    QString headword;
+    QString meaning; // lines separated by "\n", as a meaning box gives them
+};
+
 class DictionaryWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -31,8 +45,6 @@ public:
     ~DictionaryWindow() override;
 
     const WindowDesign& design() const { return m_design; }
-    // Every control of the window, by its design name.
-    const DictionaryControls& controls() const { return m_controls; }
     KeyboardPanel& keyboard() const { return *m_keyboard; }
     ClipboardCapture& capture() const { return *m_capture; }
     WindowHost& host() const { return m_host; }
@@ -45,10 +57,34 @@ public:
     bool englishToArmenian() const { return m_direction == Direction::EnglishToArmenian; }
     Direction direction() const { return m_direction; }
 
+    // Intents.
+
+    // Looks `text` up in `dir`: the direction changes as its tab changes it (the
+    // tab's sound, capture off), then the text goes into that direction's search box.
+    void lookUp(const QString& text, Direction dir);
+    // Leaves the window as its toolbar button does, without the sound: the keyboard
+    // panel folds, capture stops, and the other window shows (`full`: emptied first).
+    void leave(bool full);
+    // Out of the minimized state, shown and in front.
+    void bringForward();
+
     // Clipboard capture, switched on from the toolbar (whose command has played
     // the sound) or from the menu item, and off by each of its ways.
     void switchCaptureOn(bool fromMenu);
     void switchCaptureOff(CaptureOff path);
+
+    // The colours, text size and style of `call` on the window's controls: a colour
+    // or size of 0 leaves that property as it is; the style is always applied. The
+    // controls and frames each value goes to are those the design gives that role.
+    void applyAppearance(const AppearanceCall& call);
+    // The six appearance values as the window's controls show them, into `s`.
+    void readAppearance(Settings& s) const;
+    // The boxes and lists take a font family with Armenian letters; size, style and
+    // colour stay as they are.
+    void useArmenianFont();
+
+    // The entry shown in the current direction.
+    DictionaryEntry currentEntry() const;
 
     // What a direction tab does: the tab sound, the direction, capture off.
     void chooseDirection(Direction dir);
@@ -67,6 +103,8 @@ public:
     void clearSearchBoxes();
 
 protected:
+    // The controls, for the window kinds built on this one.
+    const DictionaryControls& controls() const { return m_controls; }
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

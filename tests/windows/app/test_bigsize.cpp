@@ -1,6 +1,7 @@
 // The large window: its controls at load, typing in both search boxes, and
 // browsing the headword lists, on the tables built into the program.
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "core/armenian/Arm_Case.h"
 #include "core/lookup/StartRows.h"
 #include "windows/app/LargeWindow.h"
@@ -42,7 +43,7 @@ private:
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;
     std::unique_ptr<LargeWindow> m_large;
-    const DictionaryControls& c() const { return m_large->controls(); }
+    WindowParts c() const { return partsOf(m_large); }
 };
 
 void TestBigSize::type(QWidget* w, const QString& text) {
@@ -69,18 +70,18 @@ void TestBigSize::stateAtLoad() {
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     QCOMPARE(fresh.windowTitle(), QString("Quorvane"));
-    QCOMPARE(fresh.controls().client->size(), QSize(534, 432));
-    QVERIFY(fresh.controls().searchBox->isVisible());
-    QVERIFY(fresh.controls().englishHeadwords->isVisible());
-    QVERIFY(fresh.controls().meaningBox->isVisible());
+    QCOMPARE(partsOf(fresh).client->size(), QSize(534, 432));
+    QVERIFY(partsOf(fresh).searchBox->isVisible());
+    QVERIFY(partsOf(fresh).englishHeadwords->isVisible());
+    QVERIFY(partsOf(fresh).meaningBox->isVisible());
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             fresh.controls().armenianSearchBox, fresh.controls().armenianHeadwords,
-             fresh.controls().armenianMeaningBox, fresh.controls().foundWord,
-             fresh.controls().armenianFoundWord})
+             partsOf(fresh).armenianSearchBox, partsOf(fresh).armenianHeadwords,
+             partsOf(fresh).armenianMeaningBox, partsOf(fresh).foundWord,
+             partsOf(fresh).armenianFoundWord})
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-    QCOMPARE(fresh.controls().searchBox->geometry(), QRect(197, 68, 311, 24));
-    QCOMPARE(fresh.controls().englishHeadwords->geometry(), QRect(193, 109, 319, 205));
-    QCOMPARE(fresh.controls().foundWord->text(), QString(" Word found "));
+    QCOMPARE(partsOf(fresh).searchBox->geometry(), QRect(197, 68, 311, 24));
+    QCOMPARE(partsOf(fresh).englishHeadwords->geometry(), QRect(193, 109, 319, 205));
+    QCOMPARE(partsOf(fresh).foundWord->text(), QString(" Word found "));
     QCOMPARE(fresh.lastFoundEnglish, qint16(0));
     QVERIFY(!fresh.keyboard().panelOpen);
     QVERIFY(!fresh.capture().isOn());

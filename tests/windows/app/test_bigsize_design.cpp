@@ -2,6 +2,7 @@
 // and keyboard panel slide. Screenshots go to the build tree.
 #include "FakeServices.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "core/design/Twips.h"
 #include "core/design/WindowDesign.h"
 #include "core/lookup/SlideStep.h"
@@ -60,7 +61,7 @@ private:
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;
     std::unique_ptr<LargeWindow> m_large;
-    const DictionaryControls& c() const { return m_large->controls(); }
+    WindowParts c() const { return partsOf(m_large); }
     std::unique_ptr<FakeServices> m_fake;
 };
 
@@ -165,7 +166,7 @@ void TestBigSizeDesign::menuBar() {
         top << a->text();
     QCOMPARE(top, (QStringList{"&Dictionary", "&Help", "&Donate"}));
     QStringList dic;
-    for (QAction* a : c().menus.value("mnuDics")->actions())
+    for (QAction* a : c().menu("mnuDics")->actions())
         dic << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(dic, (QStringList{"Small Dictionary", "-", "Export Word...", "Import Word...",
                                "S&etting", "-", "&Exit", "Pronounce Word"}));
@@ -173,7 +174,7 @@ void TestBigSizeDesign::menuBar() {
     QCOMPARE(c().menuItem("mnuDic", 8)->shortcut(), QKeySequence(Qt::Key_F5));
     QVERIFY(c().menuItem("mnuDic", 4)->isCheckable() && !c().menuItem("mnuDic", 4)->isChecked());
     QStringList help;
-    for (QAction* a : c().menus.value("mnuHelps")->actions())
+    for (QAction* a : c().menu("mnuHelps")->actions())
         if (a->isVisible())
             help << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(help, (QStringList{"&Check for Updates", "&Visit Homepage", "&Other Products...", "-",

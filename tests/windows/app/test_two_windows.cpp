@@ -4,6 +4,7 @@
 #include "FakeServices.h"
 #include "RunningApp.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/app/Application.h"
 #include "windows/app/LargeWindow.h"
@@ -16,7 +17,6 @@
 #include "windows/kit/DesignCanvas.h"
 #include "windows/kit/KeyboardPanel.h"
 #include "windows/settings/PlaySound.h"
-#include "windows/settings/Values.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -86,9 +86,9 @@ void TestTwoWindows::compactWindowAtLoad() {
     CompactWindow* mini = m_app->compactWindow();
     QVERIFY(!mini->isVisible());
     QCOMPARE(mini->windowTitle(), QString(" Quorvane"));
-    const DictionaryControls& c = mini->controls();
+    const WindowParts c = partsOf(mini);
     QCOMPARE(c.client->size(), QSize(320, 202));
-    QVERIFY(!c.englishHeadwords && !c.armenianHeadwords && c.menuItems.isEmpty());
+    QVERIFY(!c.englishHeadwords && !c.armenianHeadwords && c.menuItems().isEmpty());
     QVERIFY(c.toolbarButtons[6] && !c.toolbarButtons[7]); // no logo button
     for (PictureButton* b : c.toolbarButtons)
         if (b)
@@ -106,36 +106,36 @@ void TestTwoWindows::compactWindowAtLoad() {
 
 void TestTwoWindows::compactLookupMovesTheLargeListWithoutIcons() {
     LargeWindow* big = m_app->largeWindow();
-    const DictionaryControls& bc = big->controls();
+    const WindowParts bc = partsOf(big);
     bc.searchBox->setText("water");
     const int found = bc.englishHeadwords->selectedRow();
     QVERIFY(found > 0);
     QCOMPARE(bc.englishHeadwords->wordModel()->rowIcon(found), 2);
 
-    m_app->compactWindow()->controls().searchBox->setText("book");
+    partsOf(m_app->compactWindow()).searchBox->setText("book");
     const int compactRow = bc.englishHeadwords->selectedRow();
     QCOMPARE(bc.englishHeadwords->rowText(compactRow), QString("book"));
     QCOMPARE(bc.englishHeadwords->wordModel()->rowIcon(compactRow), 1);
     QCOMPARE(bc.englishHeadwords->wordModel()->rowIcon(found), 2); // the large window's mark stays
     QCOMPARE(big->lastFoundEnglish, qint16(found));
-    QCOMPARE(m_app->compactWindow()->controls().foundWord->text(), QString("book"));
-    QVERIFY(!m_app->compactWindow()->controls().meaningBox->toPlainText().isEmpty());
+    QCOMPARE(partsOf(m_app->compactWindow()).foundWord->text(), QString("book"));
+    QVERIFY(!partsOf(m_app->compactWindow()).meaningBox->toPlainText().isEmpty());
 }
 
 void TestTwoWindows::toolbarChangeEmptiesTheOtherWindow() {
     LargeWindow* big = m_app->largeWindow();
     CompactWindow* mini = m_app->compactWindow();
-    mini->controls().searchBox->setText("stale");
-    big->controls().searchBox->setText("water");
+    partsOf(mini).searchBox->setText("stale");
+    partsOf(big).searchBox->setText("water");
     big->pressToolbar(Command::ChangeWindow);
     QVERIFY(mini->isVisible() && !big->isVisible());
-    QVERIFY(mini->controls().searchBox->text().isEmpty());
-    QVERIFY(mini->controls().meaningBox->toPlainText().isEmpty());
+    QVERIFY(partsOf(mini).searchBox->text().isEmpty());
+    QVERIFY(partsOf(mini).meaningBox->toPlainText().isEmpty());
 
     mini->chooseDirection(Direction::ArmenianToEnglish); // each window keeps its own direction
     mini->pressToolbar(Command::ChangeWindow);
     QVERIFY(big->isVisible() && !mini->isVisible());
-    QVERIFY(big->controls().searchBox->text().isEmpty());
+    QVERIFY(partsOf(big).searchBox->text().isEmpty());
     QVERIFY(big->englishToArmenian());
     big->pressToolbar(Command::ChangeWindow);
     QVERIFY(!mini->englishToArmenian());
@@ -144,17 +144,17 @@ void TestTwoWindows::toolbarChangeEmptiesTheOtherWindow() {
 void TestTwoWindows::smallDictionaryMenuIsTheShortChange() {
     LargeWindow* big = m_app->largeWindow();
     CompactWindow* mini = m_app->compactWindow();
-    mini->controls().searchBox->setText("kept");
+    partsOf(mini).searchBox->setText("kept");
     big->switchCaptureOn(false);
     big->chooseDirection(Direction::ArmenianToEnglish);
     big->pressToolbar(Command::Keyboard); // the keyboard starts to open
     big->switchCaptureOn(false);
-    big->controls().menuItem("mnuDic", 1)->trigger();
+    partsOf(big).menuItem("mnuDic", 1)->trigger();
     QVERIFY(mini->isVisible() && !big->isVisible());
-    QCOMPARE(mini->controls().searchBox->text(), QString("kept"));
+    QCOMPARE(partsOf(mini).searchBox->text(), QString("kept"));
     QVERIFY(big->capture().isOn()); // the hidden window keeps taking copied words
     m_fake->clipboard.copyElsewhere("աշխարհ");
-    QCOMPARE(big->controls().armenianSearchBox->text(), QString("աշխարհ"));
+    QCOMPARE(partsOf(big).armenianSearchBox->text(), QString("աշխարհ"));
     for (int i = 0; i < 100 && big->keyboard().slideTimer.isActive(); ++i)
         big->keyboard().tick();
     QVERIFY(big->keyboard().panelOpen); // not folded on the way out
@@ -203,8 +203,8 @@ void TestTwoWindows::captureOnFromTheToolbar() {
     w->pressToolbar(Command::CaptureOn);
     QVERIFY(w->capture().isOn());
     QVERIFY(m_fake->clipboard.content.isEmpty()); // what was copied before is not taken
-    QVERIFY(w->controls().toolbarButtons[2]->isHidden());
-    if (QAction* item = w->controls().menuItem("mnuDic", 4))
+    QVERIFY(partsOf(w).toolbarButtons[2]->isHidden());
+    if (QAction* item = partsOf(w).menuItem("mnuDic", 4))
         QVERIFY(item->isChecked());
     QCOMPARE(m_modals.closed.last(), QString("frmWord")); // the notice, every time
     QVERIFY(window(!compact)->capture().isOn() == false); // the windows' captures are apart
@@ -213,19 +213,19 @@ void TestTwoWindows::captureOnFromTheToolbar() {
 void TestTwoWindows::captureImportsNewTextOnly() {
     LargeWindow* big = m_app->largeWindow();
     m_fake->clipboard.copyElsewhere("ignored"); // capture is off
-    QVERIFY(big->controls().searchBox->text().isEmpty());
+    QVERIFY(partsOf(big).searchBox->text().isEmpty());
     big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("water");
-    QCOMPARE(big->controls().searchBox->text(), QString("water"));
+    QCOMPARE(partsOf(big).searchBox->text(), QString("water"));
     QCOMPARE(big->capture().lastClipText, QString("water"));
-    QVERIFY(!big->controls().meaningBox->toPlainText().isEmpty()); // looked up at once
-    big->controls().searchBox->setText("typed");
+    QVERIFY(!partsOf(big).meaningBox->toPlainText().isEmpty()); // looked up at once
+    partsOf(big).searchBox->setText("typed");
     m_fake->clipboard.copyElsewhere("water"); // the same text again is not taken
-    QCOMPARE(big->controls().searchBox->text(), QString("typed"));
+    QCOMPARE(partsOf(big).searchBox->text(), QString("typed"));
     m_fake->clipboard.copyElsewhere("a phrase\nover two lines");
     QCOMPARE(big->capture().lastClipText, QString("a phrase\nover two lines"));
     m_fake->clipboard.copyElsewhere("water"); // after another text it is taken again
-    QCOMPARE(big->controls().searchBox->text(), QString("water"));
+    QCOMPARE(partsOf(big).searchBox->text(), QString("water"));
 }
 
 void TestTwoWindows::captureSwitchedOnAgain() {
@@ -233,7 +233,7 @@ void TestTwoWindows::captureSwitchedOnAgain() {
     s.Sound_WordImported = true;
     m_app->setSoundFlags(s);
     LargeWindow* big = m_app->largeWindow();
-    QLineEdit* box = big->controls().searchBox;
+    QLineEdit* box = partsOf(big).searchBox;
     QStringList& played = m_fake->sounds.played;
     big->switchCaptureOn(false); // the notice runs the event loop
     QVERIFY(played.isEmpty());   // the first time, the cleared clipboard equals the empty text
@@ -265,9 +265,9 @@ void TestTwoWindows::captureGoesToTheCurrentDirection() {
     mini->chooseDirection(Direction::ArmenianToEnglish);
     mini->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("տուն");
-    QCOMPARE(mini->controls().armenianSearchBox->text(), QString("տուն"));
-    QVERIFY(mini->controls().searchBox->text().isEmpty());
-    QVERIFY(!mini->controls().armenianMeaningBox->toPlainText().isEmpty());
+    QCOMPARE(partsOf(mini).armenianSearchBox->text(), QString("տուն"));
+    QVERIFY(partsOf(mini).searchBox->text().isEmpty());
+    QVERIFY(!partsOf(mini).armenianMeaningBox->toPlainText().isEmpty());
 }
 
 void TestTwoWindows::captureRestoresOnlyTheLargeWindow() {
@@ -284,7 +284,7 @@ void TestTwoWindows::captureRestoresOnlyTheLargeWindow() {
     mini->showMinimized();
     QTRY_VERIFY(mini->isMinimized());
     m_fake->clipboard.copyElsewhere("book");
-    QCOMPARE(mini->controls().searchBox->text(), QString("book"));
+    QCOMPARE(partsOf(mini).searchBox->text(), QString("book"));
     QVERIFY(mini->isMinimized());
 }
 
@@ -313,38 +313,35 @@ void TestTwoWindows::captureOff() {
     w->switchCaptureOn(false);
     const int clears = m_fake->clipboard.clears;
     switch (path) { // reach each path the way the user does
-    case CaptureOff::MenuItem: w->controls().menuItem("mnuDic", 4)->trigger(); break;
-    case CaptureOff::Indicator:
-        QTest::mousePress(w->controls().captureImage, Qt::LeftButton);
-        break;
+    case CaptureOff::MenuItem: partsOf(w).menuItem("mnuDic", 4)->trigger(); break;
+    case CaptureOff::Indicator: QTest::mousePress(partsOf(w).captureImage, Qt::LeftButton); break;
     case CaptureOff::DirectionTab: w->chooseDirection(Direction::ArmenianToEnglish); break;
     case CaptureOff::LeavingWindow: w->pressToolbar(Command::ChangeWindow); break;
     case CaptureOff::Export: w->switchCaptureOff(path); break;
     }
     QVERIFY(!w->capture().isOn());
-    if (QAction* item = w->controls().menuItem("mnuDic", 4))
+    if (QAction* item = partsOf(w).menuItem("mnuDic", 4))
         QVERIFY(!item->isChecked());
-    QCOMPARE(w->controls().toolbarButtons[2]->isVisible() ||
-                 !w->controls().toolbarButtons[2]->isHidden(),
+    QCOMPARE(partsOf(w).toolbarButtons[2]->isVisible() || !partsOf(w).toolbarButtons[2]->isHidden(),
              buttonShown);
     QCOMPARE(m_fake->clipboard.clears > clears, clipboardCleared);
     // paths taken only while capture runs change nothing when it is off
     if (path != CaptureOff::MenuItem && path != CaptureOff::Indicator) {
-        w->controls().toolbarButtons[2]->hide();
+        partsOf(w).toolbarButtons[2]->hide();
         w->switchCaptureOff(path);
-        QVERIFY(w->controls().toolbarButtons[2]->isHidden());
+        QVERIFY(partsOf(w).toolbarButtons[2]->isHidden());
     }
 }
 
 void TestTwoWindows::menuItemTogglesByItsCheckMark() {
     LargeWindow* big = m_app->largeWindow();
-    QAction* item = big->controls().menuItem("mnuDic", 4);
+    QAction* item = partsOf(big).menuItem("mnuDic", 4);
     item->trigger();
     QVERIFY(big->capture().isOn() && item->isChecked());
-    QVERIFY(big->controls().toolbarButtons[2]->isHidden());
+    QVERIFY(partsOf(big).toolbarButtons[2]->isHidden());
     item->trigger();
     QVERIFY(!big->capture().isOn() && !item->isChecked());
-    QVERIFY(!big->controls().toolbarButtons[2]->isHidden());
+    QVERIFY(!partsOf(big).toolbarButtons[2]->isHidden());
     big->pressToolbar(Command::CaptureOn);
     big->chooseDirection(
         Direction::ArmenianToEnglish); // the tab switches capture off and clears the mark
@@ -358,8 +355,8 @@ void TestTwoWindows::nonTextClipboardIsTheEmptyText() {
     big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("water");
     m_fake->clipboard.copyElsewhere(QString()); // a picture: no text
-    QVERIFY(big->controls().searchBox->text().isEmpty());
-    QVERIFY(big->controls().meaningBox->toPlainText().isEmpty());
+    QVERIFY(partsOf(big).searchBox->text().isEmpty());
+    QVERIFY(partsOf(big).meaningBox->toPlainText().isEmpty());
 }
 
 void TestTwoWindows::hugeClipboardText() {
@@ -367,9 +364,9 @@ void TestTwoWindows::hugeClipboardText() {
     big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere(QString(10'000'000, QChar('w')));
     QVERIFY(big->capture().isOn());
-    QVERIFY(big->controls().meaningBox->toPlainText().isEmpty()); // no headword is that long
-    m_fake->clipboard.copyElsewhere("water");                     // and capture goes on working
-    QCOMPARE(big->controls().searchBox->text(), QString("water"));
+    QVERIFY(partsOf(big).meaningBox->toPlainText().isEmpty()); // no headword is that long
+    m_fake->clipboard.copyElsewhere("water");                  // and capture goes on working
+    QCOMPARE(partsOf(big).searchBox->text(), QString("water"));
 }
 
 void TestTwoWindows::screenshots() {
@@ -377,10 +374,10 @@ void TestTwoWindows::screenshots() {
     m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
     QVERIFY(QTest::qWaitForWindowExposed(mini));
     QDir().mkpath(SCREENSHOT_DIR);
-    mini->controls().searchBox->setText("water");
+    partsOf(mini).searchBox->setText("water");
     QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-english.png"));
     mini->chooseDirection(Direction::ArmenianToEnglish);
-    mini->controls().armenianSearchBox->setText("տուն");
+    partsOf(mini).armenianSearchBox->setText("տուն");
     QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-armenian.png"));
     mini->pressToolbar(Command::Keyboard);
     for (int i = 0; i < 100 && mini->keyboard().slideTimer.isActive(); ++i)
@@ -441,19 +438,18 @@ void TestTwoWindows::exportFromTheVisibleWindow() {
     DictionaryWindow* w = window(compact);
     if (armenian)
         w->chooseDirection(Direction::ArmenianToEnglish);
-    (armenian ? w->controls().armenianSearchBox : w->controls().searchBox)
+    (armenian ? partsOf(w).armenianSearchBox : partsOf(w).searchBox)
         ->setText(armenian ? "տուն" : "water");
     m_app->largeWindow()->switchCaptureOn(false);
     const QList<ExportEntry> entries = m_app->visibleEntries();
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].headword, armenian ? QString("տուն") : QString("water"));
-    QCOMPARE(
-        entries[0].meaning,
-        (armenian ? w->controls().armenianMeaningBox : w->controls().meaningBox)->toPlainText());
+    QCOMPARE(entries[0].meaning,
+             (armenian ? partsOf(w).armenianMeaningBox : partsOf(w).meaningBox)->toPlainText());
     m_app->stopCaptures();
     QVERIFY(!m_app->largeWindow()->capture().isOn() && !m_app->compactWindow()->capture().isOn());
-    QVERIFY(!m_app->largeWindow()->controls().menuItem("mnuDic", 4)->isChecked());
-    QVERIFY(m_app->largeWindow()->controls().toolbarButtons[2]->isHidden()); // the red image stays
+    QVERIFY(!partsOf(m_app->largeWindow()).menuItem("mnuDic", 4)->isChecked());
+    QVERIFY(partsOf(m_app->largeWindow()).toolbarButtons[2]->isHidden()); // the red image stays
 }
 
 void TestTwoWindows::settingsSavedOnClose() {
@@ -488,9 +484,9 @@ void TestTwoWindows::settingsRoundTrip() {
     QVERIFY(QFile::exists(cache.path() + "/quorvane/talvex_setting.xml")); // defaults written
     const Settings defaults = m_app->settings();
     QVERIFY(defaults.Sound_Tabs);
-    const DictionaryControls& c = m_app->largeWindow()->controls();
+    const WindowParts c = partsOf(m_app->largeWindow());
     QCOMPARE(c.meaningBox->palette().color(QPalette::Base), QColor(255, 238, 0));
-    QCOMPARE(m_app->compactWindow()->controls().meaningBox->palette().color(QPalette::Base),
+    QCOMPARE(partsOf(m_app->compactWindow()).meaningBox->palette().color(QPalette::Base),
              QColor(255, 238, 0));
     QCOMPARE(c.searchBox->font().pointSize(), 10);
 
@@ -512,12 +508,12 @@ void TestTwoWindows::settingsRoundTrip() {
     start(); // the next start reads them back
     QCOMPARE(m_app->settings(), changed);
     QVERIFY(!m_app->settings().Sound_Tabs && m_app->settings().Sound_Button);
-    const DictionaryControls& d = m_app->largeWindow()->controls();
+    const WindowParts d = partsOf(m_app->largeWindow());
     QCOMPARE(d.searchBox->palette().color(QPalette::Base), QColor(0, 255, 0));
     QCOMPARE(d.englishHeadwords->palette().color(QPalette::Base), QColor(255, 0, 0));
     QCOMPARE(d.searchBox->font().pointSize(), 12);
     QVERIFY(d.armenianMeaningBox->font().bold() && d.armenianMeaningBox->font().italic());
-    const DictionaryControls& m = m_app->compactWindow()->controls();
+    const WindowParts m = partsOf(m_app->compactWindow());
     QCOMPARE(m.armenianSearchBox->palette().color(QPalette::Base), QColor(0, 255, 0));
     QVERIFY(m.meaningBox->font().italic());
 }
@@ -556,7 +552,7 @@ void TestTwoWindows::commandsOpenTheirDialogs() {
     if (menuItem.isEmpty())
         w->pressToolbar(Command(index));
     else
-        w->controls().menuItem(qPrintable(menuItem), index)->trigger();
+        partsOf(w).menuItem(qPrintable(menuItem), index)->trigger();
     QCOMPARE(m_modals.closed.size(), before + 1);
     QCOMPARE(m_modals.closed.last(), dialog);
 }

@@ -6,6 +6,7 @@
 #include "FormChecks.h"
 #include "RunModal.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "core/settings/Palette.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/app/LargeWindow.h"
@@ -15,7 +16,6 @@
 #include "windows/kit/KeyboardKeys.h"
 #include "windows/settings/SettingsDialog.h"
 #include "windows/settings/SettingsHost.h"
-#include "windows/settings/Values.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -105,11 +105,11 @@ public:
     WindowsHost(DictionaryWindow& big, DictionaryWindow& mini) : m_large(big), m_compact(mini) {}
     void applyAppearance(const AppearanceCall& call) override {
         RecordingHost::applyAppearance(call);
-        quorvane::applyAppearance(call.window == kLargeWindow ? m_large : m_compact, call);
+        (call.window == kLargeWindow ? m_large : m_compact).applyAppearance(call);
     }
     Settings currentSettings() override {
         Settings s = now;
-        readAppearance(m_large, s);
+        m_large.readAppearance(s);
         return s;
     }
 
@@ -206,10 +206,9 @@ void TestSetting::buildWindows() {
                                                 m_large->listOf(1));
     // as the settings load leaves them
     for (const AppearanceCall& c : loadAppearanceCalls(defaults()))
-        quorvane::applyAppearance(c.window == kLargeWindow
-                                      ? static_cast<DictionaryWindow&>(*m_large)
-                                      : static_cast<DictionaryWindow&>(*m_compact),
-                                  c);
+        (c.window == kLargeWindow ? static_cast<DictionaryWindow&>(*m_large)
+                                  : static_cast<DictionaryWindow&>(*m_compact))
+            .applyAppearance(c);
 }
 
 void TestSetting::design() {
@@ -711,17 +710,17 @@ void TestSetting::onTheTwoWindows() {
     for (const std::int16_t w : {kLargeWindow, kCompactWindow}) {
         AppearanceCall c = other;
         c.window = w;
-        quorvane::applyAppearance(
-            w == kLargeWindow ? static_cast<DictionaryWindow&>(*m_large) : *m_compact, c);
+        (w == kLargeWindow ? static_cast<DictionaryWindow&>(*m_large) : *m_compact)
+            .applyAppearance(c);
     }
     Settings opening, openingMini;
-    readAppearance(*m_large, opening);
-    readAppearance(*m_compact, openingMini);
+    m_large->readAppearance(opening);
+    m_compact->readAppearance(openingMini);
 
     SettingsDialog d(host, m_large.get());
     Settings afterOpening, afterOpeningMini;
-    readAppearance(*m_large, afterOpening);
-    readAppearance(*m_compact, afterOpeningMini);
+    m_large->readAppearance(afterOpening);
+    m_compact->readAppearance(afterOpeningMini);
     QCOMPARE(afterOpening, opening);
     QCOMPARE(afterOpeningMini, openingMini);
 
@@ -736,7 +735,7 @@ void TestSetting::onTheTwoWindows() {
             d.fontStyleBox->setCurrentIndex(1);
         }
         Settings shown;
-        readAppearance(*m_compact, shown);
+        m_compact->readAppearance(shown);
         previewed = shown != openingMini;
         const QString button = how.section(' ', -1);
         if (button == "close")
@@ -746,8 +745,8 @@ void TestSetting::onTheTwoWindows() {
     });
     QVERIFY(previewed);
     Settings big, mini;
-    readAppearance(*m_large, big);
-    readAppearance(*m_compact, mini);
+    m_large->readAppearance(big);
+    m_compact->readAppearance(mini);
     if (how == "Reset OK") {
         for (const Settings& s : {big, mini}) {
             QCOMPARE(s.Color_SearchBox, kWhite);
@@ -776,20 +775,20 @@ void TestSetting::wordListSliderRecoloursTheLargeWindowOnly() {
     WindowsHost host(*m_large, *m_compact);
     SettingsDialog d(host);
     Settings big0, mini0;
-    readAppearance(*m_large, big0);
-    readAppearance(*m_compact, mini0);
-    const QPalette miniMeaning = m_compact->controls().meaningBox->palette();
+    m_large->readAppearance(big0);
+    m_compact->readAppearance(mini0);
+    const QPalette miniMeaning = partsOf(m_compact).meaningBox->palette();
     d.colourSliders[1]->setValue(2000);
     Settings big1, mini1;
-    readAppearance(*m_large, big1);
-    readAppearance(*m_compact, mini1);
+    m_large->readAppearance(big1);
+    m_compact->readAppearance(mini1);
     QCOMPARE(big1.Color_WordList, paletteColour(2000));
-    const QColor arm = m_large->controls().armenianHeadwords->palette().color(QPalette::Base);
+    const QColor arm = partsOf(m_large).armenianHeadwords->palette().color(QPalette::Base);
     QCOMPARE(colourValue({arm.red(), arm.green(), arm.blue()}), paletteColour(2000));
     big1.Color_WordList = big0.Color_WordList;
     QCOMPARE(big1, big0);
     QCOMPARE(mini1, mini0);
-    QCOMPARE(m_compact->controls().meaningBox->palette(), miniMeaning);
+    QCOMPARE(partsOf(m_compact).meaningBox->palette(), miniMeaning);
 }
 
 void TestSetting::blackTextComesBackOnCancel() {
@@ -799,8 +798,8 @@ void TestSetting::blackTextComesBackOnCancel() {
     WindowsHost host(*m_large, *m_compact);
     for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_large.get()),
                                 static_cast<DictionaryWindow*>(m_compact.get())})
-        for (QWidget* box : {static_cast<QWidget*>(w->controls().searchBox),
-                             static_cast<QWidget*>(w->controls().meaningBox)}) {
+        for (QWidget* box : {static_cast<QWidget*>(partsOf(w).searchBox),
+                             static_cast<QWidget*>(partsOf(w).meaningBox)}) {
             QPalette p = box->palette();
             p.setColor(QPalette::Text, Qt::black);
             box->setPalette(p);
@@ -816,7 +815,7 @@ void TestSetting::blackTextComesBackOnCancel() {
              both(kWhite, kWhite, kMeaning, colourValue({1, 0, 0}), 10, 0));
     for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_large.get()),
                                 static_cast<DictionaryWindow*>(m_compact.get())}) {
-        const QColor text = w->controls().meaningBox->palette().color(QPalette::Text);
+        const QColor text = partsOf(w).meaningBox->palette().color(QPalette::Text);
         QVERIFY2(text.red() <= 1 && text.green() == 0 && text.blue() == 0, qPrintable(text.name()));
     }
 }

@@ -1,9 +1,9 @@
-#include "Values.h"
-
+// How a dictionary window takes the settings' appearance and its display font,
+// and reads back what its controls show.
+#include "DesignCanvas.h"
+#include "DictionaryWindow.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/controls/WordListView.h"
-#include "windows/kit/DesignCanvas.h"
-#include "windows/kit/DictionaryWindow.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,8 +24,7 @@ void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-// The controls of a role, in design order; `textControls` gives the ones that
-// carry the appearance's text (boxes and lists).
+// The controls of a role, in design order.
 QList<QWidget*> controlsOf(const DictionaryControls& c, Appearance role) {
     QList<QWidget*> out;
     switch (role) {
@@ -38,6 +37,7 @@ QList<QWidget*> controlsOf(const DictionaryControls& c, Appearance role) {
     return out;
 }
 
+// The controls that carry the appearance's text (boxes and lists).
 QList<QWidget*> textControls(const DictionaryControls& c) {
     QList<QWidget*> out = {c.searchBox,         c.armenianSearchBox, c.englishHeadwords,
                            c.armenianHeadwords, c.meaningBox,        c.armenianMeaningBox};
@@ -60,8 +60,8 @@ void colourRole(const DictionaryControls& c, Appearance role, std::int32_t value
 
 } // namespace
 
-void applyAppearance(DictionaryWindow& window, const AppearanceCall& call) {
-    const DictionaryControls& c = window.controls();
+void DictionaryWindow::applyAppearance(const AppearanceCall& call) {
+    const DictionaryControls& c = m_controls;
     colourRole(c, Appearance::SearchBox, call.searchBoxColour);
     if (c.englishHeadwords) // the compact window has no headword list
         colourRole(c, Appearance::WordList, call.wordListColour);
@@ -85,8 +85,8 @@ void applyAppearance(DictionaryWindow& window, const AppearanceCall& call) {
     }
 }
 
-void readAppearance(const DictionaryWindow& big, Settings& s) {
-    const DictionaryControls& c = big.controls();
+void DictionaryWindow::readAppearance(Settings& s) const {
+    const DictionaryControls& c = m_controls;
     auto value = [](const QColor& q) { return colourValue({q.red(), q.green(), q.blue()}); };
     s.Color_SearchBox = value(c.searchBox->palette().color(QPalette::Base));
     if (c.englishHeadwords)
@@ -96,6 +96,21 @@ void readAppearance(const DictionaryWindow& big, Settings& s) {
     s.Font_Size = c.searchBox->font().pointSizeF();
     s.Font_Style = static_cast<std::int16_t>(
         styleCode({c.searchBox->font().bold(), c.searchBox->font().italic()}));
+}
+
+void DictionaryWindow::useArmenianFont() {
+    const DictionaryControls& c = m_controls;
+    for (QWidget* w : std::initializer_list<QWidget*>{c.armenianSearchBox, c.armenianHeadwords,
+                                                      c.armenianMeaningBox, c.englishHeadwords,
+                                                      c.searchBox, c.meaningBox}) {
+        if (!w)
+            continue;
+        QFont f = w->font();
+        // Armenian letters from Noto; DejaVu Sans has them too, and the Latin ones
+        f.setFamilies({QStringLiteral("Noto Sans Armenian"), QStringLiteral("DejaVu Sans")});
+        w->setFont(f);
+        w->update();
+    }
 }
 
 } // namespace quorvane
