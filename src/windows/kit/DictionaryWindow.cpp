@@ -196,13 +196,11 @@ void DictionaryWindow::watchSpeech(QMenu& menu, QAction& action) {
 }
 
 void DictionaryWindow::pronounce() {
-    const bool english = englishToArmenian();
-    const ArmText word =
-        toArm((english ? m_controls.foundWord : m_controls.armenianFoundWord)->text());
+    const ArmText word = toArm(currentEntry().headword);
     if (word.bytes.empty() || !word.exact || !services().speech)
         return;
-    services().speech->say(word.bytes, english ? WordSpeaker::Language::English
-                                               : WordSpeaker::Language::Armenian);
+    services().speech->say(word.bytes, englishToArmenian() ? WordSpeaker::Language::English
+                                                           : WordSpeaker::Language::Armenian);
 }
 
 void DictionaryWindow::setLookupTargets(const LookupTarget& english, const LookupTarget& armenian) {

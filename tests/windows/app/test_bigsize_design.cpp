@@ -224,7 +224,7 @@ void TestBigSizeDesign::pronounceWord() {
 // Opening the menu asks whether words can be spoken; the answer greys the entry out,
 // with the reason as its tooltip, or brings it back.
 void TestBigSizeDesign::pronounceGreyedOutWithTheReason() {
-    QMenu* menu = c().menus.value("mnuDics");
+    QMenu* menu = c().menu("mnuDics");
     QAction* pronounce = c().menuItem("mnuDic", 8);
     QVERIFY(menu->toolTipsVisible());
     const QString why = "Cannot pronounce words: the espeak-ng voices are not installed "
