@@ -16,3 +16,11 @@ set_target_properties(bench_keyscreen PROPERTIES AUTOMOC OFF) # plain Xlib, no Q
 target_compile_definitions(bench_keyscreen PRIVATE QUORVANE_EXE="$<TARGET_FILE:quorvane>"
                                                    BARE_LINEEDIT_EXE="$<TARGET_FILE:bare_lineedit>")
 add_dependencies(bench_keyscreen bare_lineedit quorvane)
+
+# Pronounce Word: F5 to the sound server, and pings while speaking (plain Xlib and XTest).
+add_executable(bench_speech bench_speech.cpp)
+target_link_libraries(bench_speech PRIVATE Qt6::Core PkgConfig::KEYSCREEN_X11)
+target_include_directories(bench_speech PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+target_compile_definitions(bench_speech PRIVATE QUORVANE_EXE="$<TARGET_FILE:quorvane>"
+                                                QUORVANE_X11_SCRIPTS="${PROJECT_SOURCE_DIR}/tests/x11")
+add_dependencies(bench_speech quorvane)

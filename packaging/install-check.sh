@@ -114,7 +114,9 @@ done
 ok "Depends: $depends"
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Recommends)" == *"pipewire-pulse | pulseaudio"* ]] &&
-    [[ "$(field Recommends)" == *xdg-utils* ]] || fail "Recommends: $(field Recommends)"
+    [[ "$(field Recommends)" == *xdg-utils* ]] &&
+    [[ "$(field Recommends)" == *"libespeak-ng1, espeak-ng-data"* ]] ||
+    fail "Recommends: $(field Recommends)"
 [ "$(field Suggests)" = qt6-wayland ] || fail "Suggests: $(field Suggests)"
 ok "Recommends: $(field Recommends); Suggests: $(field Suggests)"
 

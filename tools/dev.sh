@@ -11,14 +11,14 @@ cd "$(dirname "$0")/.."
 # Building and running: no sound server (the sounds go to whichever one the desktop runs),
 # no test tool.
 RUN_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libpulse-dev libxcb1-dev
-              libxcb-xfixes0-dev fonts-dejavu-core)
+              libxcb-xfixes0-dev fonts-dejavu-core libespeak-ng-dev)
 # The tests' own: a private X server and its tools, a window manager, a private sound server
 # and session bus, the spell and format checkers, the fuzzer's compiler, the package tools.
 TEST_PACKAGES=(libglib2.0-bin xvfb xauth xclip xdotool x11-utils libxtst-dev libxdamage-dev
                fonts-noto-core hunspell hunspell-en-us hunspell-en-gb clang-format clang
                libclang-rt-14-dev groff-base pulseaudio pulseaudio-utils dbus dbus-daemon dpkg-dev
                desktop-file-utils appstream strace man-db openbox gdb
-               python3-xlib)
+               python3-xlib espeak-ng-data)
 
 install_packages() { # install_packages PACKAGE...
     local sudo=()

@@ -34,6 +34,8 @@ CliOptions parseArguments(const std::vector<std::string>& args) {
                 if (o.direction && *o.direction != d)
                     return fail("--en and --hy cannot be given together");
                 o.direction = d;
+            } else if (a == "--say") {
+                o.say = true;
             } else if (a == "--stdin") {
                 stdinMode = true;
             } else {
@@ -54,6 +56,8 @@ CliOptions parseArguments(const std::vector<std::string>& args) {
     }
     if (stdinMode && !o.words.empty())
         return fail("give words or read them from standard input (-), not both");
+    if (stdinMode && o.say)
+        return fail("--say speaks words given as arguments, not standard input");
     if (!stdinMode && o.words.empty())
         return fail("no word given (see --help)");
     o.mode = stdinMode ? CliOptions::Mode::Stdin : CliOptions::Mode::Words;
@@ -61,7 +65,7 @@ CliOptions parseArguments(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "Usage: quorvane-lookup [--en | --hy] WORD...\n"
+    return "Usage: quorvane-lookup [--en | --hy] [--say] WORD...\n"
            "       quorvane-lookup [--en | --hy] - | --stdin\n"
            "Looks words up in the Quorvane English-Armenian dictionary.\n"
            "\n"
@@ -75,6 +79,8 @@ std::string usageText() {
            "  --en           look every word up among the English headwords\n"
            "  --hy           look every word up among the Armenian headwords; a word in\n"
            "                 Latin letters is read as Armenian\n"
+           "  --say          also speak each headword found (else the word as given) with\n"
+           "                 espeak-ng, through the sound server\n"
            "  -, --stdin     read the words from standard input, one a line\n"
            "  -h, --help     show this help and exit\n"
            "  -V, --version  show the version and exit\n"
@@ -92,7 +98,8 @@ std::string usageText() {
            "\n"
            "Exit status: 0 every word found, 1 a word not found, 2 wrong usage or input that\n"
            "is not UTF-8, 3 the word tables could not be loaded, 4 the answers could not be\n"
-           "written to standard output.\n";
+           "written to standard output, 5 (--say) a word could not be spoken: espeak-ng or\n"
+           "its voices are not installed, or no sound server answers.\n";
 }
 
 std::string versionText() {

@@ -12,6 +12,7 @@ struct CliOptions {
     enum class Mode { Words, Stdin, Help, Version, Error };
     Mode mode = Mode::Words;
     std::optional<Direction> direction; // forced by --en or --hy
+    bool say = false;                   // --say: each word is spoken after its answer
     std::vector<std::string> words;     // UTF-8, in the order given
     std::string error;                  // Mode::Error: one line, without the program name
 };

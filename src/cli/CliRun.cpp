@@ -135,9 +135,15 @@ LazyDictionary::Loader shippedTables() {
 }
 
 bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction> forced,
-                LazyDictionary& dict) {
+                LazyDictionary& dict, SpokenWord* spoken) {
     const Direction dir = forced ? *forced : directionOf(word);
     constexpr Direction hy = Direction::ArmenianToEnglish;
+    // what --say speaks: a headword found, else the word as given
+    auto speak = [&](Direction voice, std::string text) {
+        if (spoken)
+            *spoken = {std::move(text), voice == hy ? "hy" : "en-us"};
+    };
+    speak(dir, std::string(word));
     // Armenian in Latin letters: forced by --hy, else tried for a Latin word
     // that English knows neither as a headword nor as a form of one.
     auto reading = [&] {
@@ -149,7 +155,9 @@ bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction
         std::vector<std::string> others;
         for (std::size_t i = 1; i < found.size(); ++i)
             others.push_back(dict.answer(hy, WordMatch::Exact, found[i].row).headword);
-        appendReading(out, word, dict.answer(hy, WordMatch::Exact, found[0].row), others);
+        const WordAnswer first = dict.answer(hy, WordMatch::Exact, found[0].row);
+        appendReading(out, word, first, others);
+        speak(hy, armToUtf8(first.headword));
         return true;
     };
     const bool latin = dir == hy ? forced && directionOf(word) != hy : !forced;
@@ -164,6 +172,9 @@ bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction
     if (answer.match == WordMatch::Exact || answer.match == WordMatch::Inflected ||
         (answer.match == WordMatch::Prefix && !latin)) {
         appendAnswer(out, word, answer);
+        // a prefix match is another word: the word itself is spoken then
+        if (answer.match != WordMatch::Prefix)
+            speak(dir, armToUtf8(answer.headword));
         return true;
     }
     if (latin && reading())
@@ -180,7 +191,8 @@ bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction
     return false;
 }
 
-int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int err) {
+int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int err,
+           const Sayer& say) {
     Output output(out);
     switch (options.mode) {
     case CliOptions::Mode::Help: output.write(usageText()); return output.finish(kFound, err);
@@ -195,13 +207,24 @@ int runCli(const CliOptions& options, LazyDictionary& dict, int in, int out, int
     bool first = true;
     try {
         if (options.mode == CliOptions::Mode::Words) {
-            for (const std::string& w : options.words) {
+            std::vector<SpokenWord> spoken(options.say ? options.words.size() : 0);
+            for (std::size_t i = 0; i < options.words.size(); ++i) {
                 separate(buf, first);
-                if (!lookUpWord(buf, w, options.direction, dict))
+                if (!lookUpWord(buf, options.words[i], options.direction, dict,
+                                options.say ? &spoken[i] : nullptr))
                     status = kNotFound;
             }
             output.flush(buf);
-            return output.finish(status, err);
+            status = output.finish(status, err);
+            if (options.say && status != kOutputFailed) {
+                // the answers are printed first: speaking takes a while
+                const std::string why = say ? say(spoken) : "speech is not built in";
+                if (!why.empty()) {
+                    error(err, "cannot speak: " + why);
+                    return kNotSpoken;
+                }
+            }
+            return status;
         }
         // Standard input: answers go out in chunks, and before every read, so a
         // person typing sees each answer at once while a pipe is not slowed down.

@@ -11,10 +11,31 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane::cli {
 
-enum ExitCode : int { kFound = 0, kNotFound = 1, kUsage = 2, kNoTables = 3, kOutputFailed = 4 };
+enum ExitCode : int {
+    kFound = 0,
+    kNotFound = 1,
+    kUsage = 2,
+    kNoTables = 3,
+    kOutputFailed = 4,
+    kNotSpoken = 5
+};
+
+// A word to speak: UTF-8, and the espeak-ng voice of its language.
+struct SpokenWord {
+    std::string text;
+    const char* voice;
+};
+
+// Speaks the words in turn and returns when they have played; empty when all
+// were spoken, else why not (one line).
+using Sayer = std::function<std::string(const std::vector<SpokenWord>& words)>;
+
+// espeak-ng through the sound server, both loaded only when it is called.
+std::string sayWithEspeak(const std::vector<SpokenWord>& words);
 
 // The stores of both directions, each pair loaded when a word first asks for it:
 // a run in one direction reads only half the tables.
@@ -48,14 +69,17 @@ LazyDictionary::Loader shippedTables();
 // Looks `word` (valid UTF-8) up and appends its block; true when found. A
 // Latin word that is no English headword nor a form of one is read as Armenian
 // in Latin letters (only that with --hy); a word found nowhere gets the near
-// headwords of its side.
+// headwords of its side. `spoken` (if given) receives what --say speaks: the
+// headword of an exact, inflected or Latin-read match, else the word as given.
 bool lookUpWord(std::string& out, std::string_view word, std::optional<Direction> forced,
-                LazyDictionary& dict);
+                LazyDictionary& dict, SpokenWord* spoken = nullptr);
 
 // Carries out parsed options on the given file descriptors; returns the exit
 // code. A failed write to `out` is told on `err` (kOutputFailed), except for a
 // reader that has gone away, which ends the run quietly.
-int runCli(const CliOptions& options, LazyDictionary& dict, int in = 0, int out = 1, int err = 2);
+// `say` speaks the words of --say.
+int runCli(const CliOptions& options, LazyDictionary& dict, int in = 0, int out = 1, int err = 2,
+           const Sayer& say = sayWithEspeak);
 
 // Closes `out` after the run; a failure reported only now is told on `err`
 // and turns `status` into kOutputFailed.

@@ -1,5 +1,7 @@
 #include "Services.h"
 
+#include "PulseStream.h"
+#include "Speech.h"
 #include "XcbClipboardReader.h"
 #include "core/sound/WaveFile.h"
 
@@ -14,18 +16,19 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <pulse/simple.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -115,9 +118,10 @@ private:
     bool m_readQueued = false;
 };
 
-// Plays wave files through the sound server (PulseAudio, or PipeWire's pulse
-// service) on a thread of its own: opening a stream and writing to it wait for
-// the server, never the caller.
+// Plays sounds through the sound server (PulseAudio, or PipeWire's pulse
+// service) on a thread of its own: loading the client, connecting, opening a
+// stream and writing to it wait for the server, never the caller. Nothing is
+// loaded or connected before the first sound.
 class PulsePlayer final : public SoundPlayer {
 public:
     ~PulsePlayer() override {
@@ -131,81 +135,114 @@ public:
         m_thread.join();
     }
 
-    void play(const QString& path) override {
+    void play(const QString& path) override { ask(Sound{path, nullptr}); }
+    void playSamples(std::shared_ptr<const Wave> samples) override {
+        if (samples)
+            ask(Sound{QString(), std::move(samples)});
+    }
+
+    std::string serverProblem() override {
+        std::promise<std::string> answer;
+        std::future<std::string> answered = answer.get_future();
         {
             std::lock_guard lock(m_mutex);
-            if (!m_thread.joinable())
-                m_thread = std::thread([this] { run(); });
-            m_next = path;
+            if (m_stop)
+                return "the program is ending";
+            start();
+            m_checks.push_back(&answer);
+        }
+        m_wake.notify_one();
+        return answered.get();
+    }
+
+private:
+    struct Sound {
+        QString path;
+        std::shared_ptr<const Wave> samples;
+    };
+
+    void start() {
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+    }
+
+    void ask(Sound sound) {
+        {
+            std::lock_guard lock(m_mutex);
+            start();
+            m_next = std::move(sound);
             m_pending = true;
         }
         m_wake.notify_one();
     }
 
-private:
     // The sound thread: one stream, kept open while sounds come, closed after
     // half a second of quiet so nothing runs while the program is quiet.
     void run() {
-        pa_simple* stream = nullptr;
-        pa_sample_spec opened{};
-        auto close = [&] {
-            if (stream)
-                pa_simple_free(stream);
-            stream = nullptr;
-        };
+        m_trace = qEnvironmentVariableIsSet("QUORVANE_SOUND_TRACE");
         std::unique_lock lock(m_mutex);
-        const auto asked = [this] { return m_pending || m_stop; };
+        const auto asked = [this] { return m_pending || m_stop || !m_checks.empty(); };
         for (;;) {
-            if (!stream) {
+            if (!m_stream) {
                 m_wake.wait(lock, asked);
             } else if (!m_wake.wait_for(lock, std::chrono::milliseconds(500), asked)) {
                 lock.unlock();
-                close();
+                m_stream.reset();
                 lock.lock();
                 continue;
             }
             if (m_stop)
                 break;
-            const QString path = m_next;
+            if (!m_checks.empty()) {
+                std::vector<std::promise<std::string>*> checks;
+                checks.swap(m_checks);
+                lock.unlock();
+                const std::string problem = check();
+                for (auto* c : checks)
+                    c->set_value(problem);
+                lock.lock();
+                continue;
+            }
+            Sound sound = std::move(m_next);
             m_pending = false;
             lock.unlock();
-            if (const Wave* wave = load(path)) {
-                const pa_sample_spec format{wave->bitsPerSample == 8 ? PA_SAMPLE_U8
-                                                                     : PA_SAMPLE_S16LE,
-                                            static_cast<std::uint32_t>(wave->sampleRate),
-                                            static_cast<std::uint8_t>(wave->channels)};
-                if (stream && !pa_sample_spec_equal(&format, &opened))
-                    close();
-                if (stream)
-                    pa_simple_flush(stream, nullptr); // a new sound replaces one still playing
-                if (!stream)
-                    stream = open(format);
-                opened = format;
-                if (stream && !write(stream, *wave, format))
-                    close();
-            }
+            if (const Wave* wave = sound.samples ? sound.samples.get() : load(sound.path))
+                playNow(*wave);
             lock.lock();
         }
+        for (auto* c : m_checks)
+            c->set_value("the program is ending");
+        m_checks.clear();
         lock.unlock();
-        close();
+        m_stream.reset();
     }
 
-    static pa_simple* open(const pa_sample_spec& format) {
-        // a short buffer, so a new sound cuts the old one off at once
-        pa_buffer_attr attr;
-        attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(50'000, &format));
-        attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(20'000, &format));
-        attr.minreq = static_cast<std::uint32_t>(-1);
-        attr.fragsize = static_cast<std::uint32_t>(-1);
-        return pa_simple_new(nullptr, "Quorvane", PA_STREAM_PLAYBACK, nullptr, "event sound",
-                             &format, nullptr, &attr, nullptr); // null without a server: silence
+    // The stream open, or a reason.
+    std::string check() {
+        if (m_stream)
+            return {};
+        std::string why;
+        m_stream = PulseStream::open(PcmFormat{22050, 1, 16}, "event sound", kBufferMs, &why);
+        return why;
+    }
+
+    void playNow(const Wave& wave) {
+        const PcmFormat format{wave.sampleRate, wave.channels, wave.bitsPerSample};
+        if (m_stream && !(m_stream->format() == format))
+            m_stream.reset();
+        if (m_stream)
+            m_stream->flush(); // a new sound replaces one still playing
+        else
+            m_stream = PulseStream::open(format, "event sound", kBufferMs, nullptr);
+        // null without a server: silence
+        if (m_stream && !write(wave))
+            m_stream.reset();
     }
 
     // Writes in 20 ms pieces, giving way to a newer sound; false when the stream failed.
-    bool write(pa_simple* stream, const Wave& wave, const pa_sample_spec& format) {
+    bool write(const Wave& wave) {
         const std::size_t piece =
-            std::max<std::size_t>(pa_usec_to_bytes(20'000, &format), pa_frame_size(&format));
+            std::max(m_stream->format().bytesFor(20'000), m_stream->format().frameBytes());
         const std::size_t size = static_cast<std::size_t>(wave.samples.size());
         for (std::size_t at = 0; at < size; at += piece) {
             {
@@ -213,11 +250,21 @@ private:
                 if (m_pending || m_stop)
                     return true;
             }
-            if (pa_simple_write(stream, wave.samples.constData() + at, std::min(piece, size - at),
-                                nullptr) < 0)
+            if (!m_stream->write(wave.samples.constData() + at, std::min(piece, size - at)))
                 return false;
+            if (at == 0 && m_trace)
+                trace();
         }
         return true;
+    }
+
+    // For bench_speech: when each sound's first samples reached the server, on
+    // the clock a benchmark in another process reads too.
+    static void trace() {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "quorvane: sound handed to the server at %.3f ms\n",
+                     double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6);
     }
 
     // The waves read so far, by path; only the sound thread touches them.
@@ -234,13 +281,18 @@ private:
         return &m_waves.emplace(path, std::move(*wave)).first->second;
     }
 
+    // a short buffer, so a new sound cuts the old one off at once
+    static constexpr int kBufferMs = 50;
     static constexpr qint64 kMaxWaveBytes = 16 << 20;
     std::map<QString, Wave> m_waves;
+    std::unique_ptr<PulseStream> m_stream; // the sound thread's
+    bool m_trace = false;                  // the sound thread's
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    QString m_next;
+    Sound m_next;
     bool m_pending = false;
     bool m_stop = false;
+    std::vector<std::promise<std::string>*> m_checks;
     std::thread m_thread;
 };
 
@@ -272,7 +324,8 @@ Services& services() {
     static RealProcessControl process;
     static DesktopClipboard clipboard;
     static PulsePlayer sounds;
-    static Services s{&urls, &boxes, &process, &clipboard, &sounds};
+    static const std::unique_ptr<WordSpeaker> speech = makeWordSpeaker(espeakEngine(), sounds);
+    static Services s{&urls, &boxes, &process, &clipboard, &sounds, speech.get()};
     return s;
 }
 

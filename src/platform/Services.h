@@ -4,9 +4,15 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+#include <string>
+
 class QWidget;
 
 namespace quorvane {
+
+struct Wave;
+class WordSpeaker;
 
 // Opens a web address or a file with the desktop's associated program.
 class UrlOpener {
@@ -63,12 +69,17 @@ public:
     virtual void pause(int milliseconds) = 0;
 };
 
-// Plays a wave file asynchronously; a new sound replaces one still playing, and
-// a file that cannot be played is silence.
+// Plays a wave file, or samples in memory, asynchronously; a new sound replaces
+// one still playing, and a file that cannot be played is silence.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& path) = 0;
+    virtual void playSamples(std::shared_ptr<const Wave> samples) = 0;
+    // Empty when a sound server answers, else why not (one line). Waits for the
+    // player's own thread, which may wait for the server: never call it from the
+    // user-interface thread.
+    virtual std::string serverProblem() = 0;
 };
 
 struct Services {
@@ -77,6 +88,7 @@ struct Services {
     ProcessControl* process = nullptr;
     Clipboard* clipboard = nullptr;
     SoundPlayer* sounds = nullptr;
+    WordSpeaker* speech = nullptr;
 };
 
 // The services in use; the real desktop ones unless a test installs others.

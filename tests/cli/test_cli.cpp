@@ -29,6 +29,8 @@ private slots:
     void wordsGoToTheirDirection();
     void missedWords_data();
     void missedWords();
+    void wordsSaid_data();
+    void wordsSaid();
 };
 
 void TestCli::arguments_data() {
@@ -64,6 +66,10 @@ void TestCli::arguments_data() {
     QTest::newRow("words and stdin")
         << QStringList{"book", "-"} << Mode::Error << "" << QStringList{};
     QTest::newRow("empty word") << QStringList{""} << Mode::Error << "" << QStringList{};
+    QTest::newRow("--say") << QStringList{"--say", "book"} << Mode::Words << ""
+                           << QStringList{"book"};
+    QTest::newRow("--say with stdin")
+        << QStringList{"--say", "-"} << Mode::Error << "" << QStringList{};
 }
 
 void TestCli::arguments() {
@@ -268,6 +274,63 @@ void TestCli::missedWords() {
     QCOMPARE(lookUpWord(out, args.back().toStdString(), forced, dict), found);
     if (!block.isEmpty())
         QCOMPARE(QString::fromStdString(out), block);
+}
+
+// --say: the headword of an exact or inflected match in its language's voice,
+// else the word as given; the answers are printed all the same, and a word not
+// spoken has a status of its own.
+void TestCli::wordsSaid_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("problem"); // what the stand-in speaker answers
+    QTest::addColumn<QString>("said");    // word/voice, a blank between
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("headwords") << QStringList{"--say", "BOOK", "ԳԻՐՔ"} << ""
+                               << "book/en-us գիրք/hy" << 0 << "";
+    QTest::newRow("a prefix match is said as typed") << QStringList{"--say", "bo"} << ""
+                                                     << "bo/en-us" << 0 << "";
+    QTest::newRow("not found, said as typed") << QStringList{"--say", "qxq"} << ""
+                                              << "qxq/en-us" << 1 << "";
+    QTest::newRow("forced direction") << QStringList{"--say", "--hy", "գիր"} << ""
+                                      << "գիր/hy" << 0 << "";
+    QTest::newRow("no sound server")
+        << QStringList{"--say", "book"} << "no sound server: Connection refused"
+        << "book/en-us" << 5
+        << "quorvane-lookup: cannot speak: no sound server: Connection refused\n";
+    QTest::newRow("without --say nothing is said") << QStringList{"book"} << "x"
+                                                   << "" << 0 << "";
+}
+
+void TestCli::wordsSaid() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, problem);
+    QFETCH(QString, said);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    const StartRowTable rows = computeStartRows({"book"}, {utf8ToArm("գիրք").bytes});
+    LazyDictionary dict(
+        [&](Direction dir, WordStore& heads, WordStore& means) {
+            const bool en = dir == Direction::EnglishToArmenian;
+            heads.append(en ? "book" : utf8ToArm("գիրք").bytes);
+            means.append(en ? utf8ToArm("գիրք").bytes : "book");
+        },
+        rows);
+    std::vector<std::string> argv;
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    QStringList heard;
+    const Sayer sayer = [&](const std::vector<SpokenWord>& words) {
+        for (const SpokenWord& w : words)
+            heard << QString::fromStdString(w.text) + "/" + w.voice;
+        return problem.toStdString();
+    };
+    QTemporaryFile out, errors;
+    QVERIFY(out.open() && errors.open());
+    QCOMPARE(runCli(parseArguments(argv), dict, 0, out.handle(), errors.handle(), sayer), status);
+    QCOMPARE(heard.join(' '), said);
+    QVERIFY(errors.seek(0) && out.seek(0)); // written through the descriptors
+    QCOMPARE(QString::fromUtf8(errors.readAll()), err);
+    QVERIFY(!out.readAll().isEmpty()); // the answers are printed all the same
 }
 
 QTEST_APPLESS_MAIN(TestCli)

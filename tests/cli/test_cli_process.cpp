@@ -11,8 +11,10 @@ struct Run {
 };
 
 Run run(const QStringList& args, const QByteArray* input = nullptr,
-        const QString& program = QStringLiteral(QUORVANE_LOOKUP)) {
+        const QString& program = QStringLiteral(QUORVANE_LOOKUP),
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(program, args);
     if (!p.waitForStarted())
         return {};
@@ -37,6 +39,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void wordThatIsNotUtf8();
+    void sayWithoutSound_data();
+    void sayWithoutSound();
     void helpAndVersion();
     void standardInput();
     void standardInputLineThatIsNotUtf8();
@@ -118,6 +122,35 @@ void TestCliProcess::wordThatIsNotUtf8() {
     QCOMPARE(r.exitCode, 2);
     QCOMPARE(r.out, QByteArray()); // nothing is looked up
     QCOMPARE(r.err, QByteArray("quorvane-lookup: word 2 is not valid UTF-8\n"));
+}
+
+// Without a sound server or the voices: the answer all the same, one line why not, status 5.
+void TestCliProcess::sayWithoutSound_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no sound server") << "PULSE_SERVER"
+                                     << "unix:/nonexistent"
+                                     << "no sound server";
+    QTest::newRow("no voices") << "ESPEAK_DATA_PATH"
+                               << ""
+                               << "voices are not installed";
+}
+
+void TestCliProcess::sayWithoutSound() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, says);
+    QTemporaryDir empty;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", "unix:/nonexistent");
+    env.insert(variable, value.isEmpty() ? empty.path() : value);
+    const Run r = run({"--say", "book"}, nullptr, QStringLiteral(QUORVANE_LOOKUP), env);
+    QCOMPARE(r.exitCode, 5);
+    QVERIFY(r.out.startsWith("book\n"));
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.startsWith("quorvane-lookup: cannot speak: ") && r.err.contains(says.toUtf8()),
+             r.err.constData());
 }
 
 void TestCliProcess::helpAndVersion() {

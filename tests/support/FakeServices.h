@@ -1,11 +1,17 @@
 #pragma once
 // Fakes of the desktop services, installed for the lifetime of one object.
+#include "core/sound/WaveFile.h"
 #include "platform/Services.h"
+#include "platform/Speech.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 struct ProcessEnded {
     int code;
@@ -40,7 +46,31 @@ protected:
 class FakeSounds : public quorvane::SoundPlayer {
 public:
     void play(const QString& path) override { played << path; }
+    void playSamples(std::shared_ptr<const quorvane::Wave> samples) override {
+        pcm.push_back(std::move(samples));
+    }
+    std::string serverProblem() override { return problem; }
     QStringList played;
+    std::vector<std::shared_ptr<const quorvane::Wave>> pcm;
+    std::string problem;
+};
+
+// Words said, in the program's own text; `check` answers with `can` and `why`
+// from the event loop, as the real one does.
+class FakeSpeech : public quorvane::WordSpeaker {
+public:
+    void check() override {
+        ++checks;
+        QMetaObject::invokeMethod(
+            this, [this] { emit ready(can, why); }, Qt::QueuedConnection);
+    }
+    void say(const std::string& word, Language language) override {
+        said.push_back({word, language});
+    }
+    bool can = true;
+    QString why;
+    int checks = 0;
+    std::vector<std::pair<std::string, Language>> said;
 };
 
 class FakeServices : public quorvane::UrlOpener,
@@ -48,7 +78,7 @@ class FakeServices : public quorvane::UrlOpener,
                      public quorvane::ProcessControl {
 public:
     FakeServices() : m_saved(quorvane::services()) {
-        quorvane::services() = quorvane::Services{this, this, this, &clipboard, &sounds};
+        quorvane::services() = quorvane::Services{this, this, this, &clipboard, &sounds, &speech};
     }
     ~FakeServices() override { quorvane::services() = m_saved; }
 
@@ -74,6 +104,7 @@ public:
     QStringList openedFiles;
     FakeClipboard clipboard;
     FakeSounds sounds;
+    FakeSpeech speech;
     QStringList boxes;
     QList<int> pauses;
     std::function<void()> onPause;

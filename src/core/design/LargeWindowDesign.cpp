@@ -120,6 +120,7 @@ constexpr MenuRow kMenu[] = {
     {MenuKind::Item, "mnuDic", 5, "S&etting", {5, Command::Settings, Sound::None}},
     {MenuKind::Separator, "mnuDic", 6, "-"},
     {MenuKind::Item, "mnuDic", 7, "&Exit", {7, Command::Exit, Sound::None}, true, false, "Ctrl+E"},
+    {MenuKind::Item, "mnuDic", 8, "Pronounce Word", {8, Command::Pronounce, Sound::None}, true, false, "F5"},
     {MenuKind::TopMenu, "mnuHelps", -1, "&Help"},
     {MenuKind::Item, "mnuHelp", 3, "Alphabets...", {}, false},
     {MenuKind::Separator, "mnuHelp", 4, "-", {}, false},

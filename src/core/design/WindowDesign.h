@@ -84,6 +84,7 @@ enum class Command : std::uint8_t {
     HomePage,
     DonatePage,
     Exit,
+    Pronounce, // speak the current entry's headword
 };
 
 // A command with the event sound it plays first.

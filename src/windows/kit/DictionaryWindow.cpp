@@ -6,6 +6,8 @@
 #include "KeyboardPanel.h"
 #include "WindowHost.h"
 #include "core/design/Twips.h"
+#include "platform/Services.h"
+#include "platform/Speech.h"
 #include "platform/WebSite.h"
 #include "windows/controls/ArmSciiQt.h"
 #include "windows/controls/MeaningText.h"
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -162,6 +165,8 @@ void DictionaryWindow::buildMenu() {
         action->setCheckable(row.checkable);
         if (row.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        if (row.action.command == Command::Pronounce)
+            watchSpeech(*menu, *action);
         if (row.action.command != Command::None)
             connect(action, &QAction::triggered, this, [this, action, r = row.action] {
                 // Qt has already flipped a checkable item; the check mark follows
@@ -172,6 +177,30 @@ void DictionaryWindow::buildMenu() {
             });
         m_controls.menuItems.insert(name, action);
     }
+}
+
+// Speaking needs espeak-ng, its voices and a sound server: asked off this thread
+// each time the menu opens, the entry greyed out with the reason while one is missing.
+void DictionaryWindow::watchSpeech(QMenu& menu, QAction& action) {
+    WordSpeaker* speech = services().speech;
+    if (!speech) {
+        action.setEnabled(false);
+        return;
+    }
+    menu.setToolTipsVisible(true); // only this entry has a tooltip, and only when greyed out
+    connect(&menu, &QMenu::aboutToShow, speech, [speech] { speech->check(); });
+    connect(speech, &WordSpeaker::ready, &action, [&action](bool can, const QString& why) {
+        action.setEnabled(can);
+        action.setToolTip(can ? QString() : why);
+    });
+}
+
+void DictionaryWindow::pronounce() {
+    const ArmText word = toArm(currentEntry().headword);
+    if (word.bytes.empty() || !word.exact || !services().speech)
+        return;
+    services().speech->say(word.bytes, englishToArmenian() ? WordSpeaker::Language::English
+                                                           : WordSpeaker::Language::Armenian);
 }
 
 void DictionaryWindow::setLookupTargets(const LookupTarget& english, const LookupTarget& armenian) {
@@ -255,6 +284,7 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
     case Command::HomePage: openWebPage(WebPage::Home); break;
     case Command::DonatePage: openWebPage(WebPage::Donate); break;
     case Command::Exit: close(); break;
+    case Command::Pronounce: pronounce(); break;
     case Command::CaptureOn: switchCaptureOn(false); break;
     case Command::CaptureToggle:
         if (menuAction(Command::CaptureToggle)->isChecked())

@@ -16,6 +16,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class QMenu;
+
 #include <memory>
 
 namespace quorvane {
@@ -109,6 +111,9 @@ protected:
 
 private:
     void buildMenu();
+    void watchSpeech(QMenu& menu, QAction& action);
+    // The current entry's headword, spoken.
+    void pronounce();
     void setDirection(Direction dir);
     // A text capture took: into the search box of the current direction.
     void importText(const QString& text);

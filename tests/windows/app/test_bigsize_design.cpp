@@ -8,6 +8,7 @@
 #include "core/lookup/SlideStep.h"
 #include "core/lookup/StartRows.h"
 #include "windows/app/LargeWindow.h"
+#include "windows/controls/ArmSciiQt.h"
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListView.h"
@@ -38,6 +39,9 @@ private slots:
     void buttonsTakeTheirPicturesSize();
     void picturesAndNames();
     void menuBar();
+    void pronounceWord_data();
+    void pronounceWord();
+    void pronounceGreyedOutWithTheReason();
     void tabsSwitchDirection();
     void tabClickEndsCapture();
     void keyboardKeys_data();
@@ -165,8 +169,9 @@ void TestBigSizeDesign::menuBar() {
     for (QAction* a : c().menu("mnuDics")->actions())
         dic << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(dic, (QStringList{"Small Dictionary", "-", "Export Word...", "Import Word...",
-                               "S&etting", "-", "&Exit"}));
+                               "S&etting", "-", "&Exit", "Pronounce Word"}));
     QCOMPARE(c().menuItem("mnuDic", 7)->shortcut(), QKeySequence("Ctrl+E"));
+    QCOMPARE(c().menuItem("mnuDic", 8)->shortcut(), QKeySequence(Qt::Key_F5));
     QVERIFY(c().menuItem("mnuDic", 4)->isCheckable() && !c().menuItem("mnuDic", 4)->isChecked());
     QStringList help;
     for (QAction* a : c().menu("mnuHelps")->actions())
@@ -180,6 +185,63 @@ void TestBigSizeDesign::menuBar() {
     c().menuItem("mnuDonate")->trigger();
     QCOMPARE(m_fake->opened, (QStringList{QUORVANE_HOME_PAGE, QUORVANE_HOME_PAGE,
                                           QUORVANE_PRODUCT_PAGE, QUORVANE_DONATE_PAGE}));
+}
+
+// F5 (or the menu entry) speaks the headword shown, in its language, from any
+// box; no event sound.
+void TestBigSizeDesign::pronounceWord_data() {
+    QTest::addColumn<bool>("armenian");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("English") << false << "book"
+                             << "book";
+    QTest::newRow("English, a prefix") << false << "dictionar"
+                                       << "dictionary";
+    QTest::newRow("Armenian") << true << QString::fromUtf8("գիրք") << QString::fromUtf8("գիրք");
+}
+
+void TestBigSizeDesign::pronounceWord() {
+    QFETCH(bool, armenian);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    if (armenian)
+        QTest::mouseClick(c().tabs[1], Qt::LeftButton);
+    m_fake->sounds.played.clear();
+    QLineEdit* box = armenian ? c().armenianSearchBox : c().searchBox;
+    box->setText(typed);
+    box->setFocus();
+    QCOMPARE((armenian ? c().armenianFoundWord : c().foundWord)->text(), said);
+    QTest::keyClick(box, Qt::Key_F5);
+    QCOMPARE(m_fake->speech.said.size(), std::size_t(1));
+    QCOMPARE(m_fake->speech.said[0].first, toArm(said).bytes); // the program's own text
+    QVERIFY(m_fake->speech.said[0].second ==
+            (armenian ? WordSpeaker::Language::Armenian : WordSpeaker::Language::English));
+    c().menuItem("mnuDic", 8)->trigger();
+    QCOMPARE(m_fake->speech.said.size(), std::size_t(2));
+    QVERIFY(m_fake->sounds.played.isEmpty());
+}
+
+// Opening the menu asks whether words can be spoken; the answer greys the entry out,
+// with the reason as its tooltip, or brings it back.
+void TestBigSizeDesign::pronounceGreyedOutWithTheReason() {
+    QMenu* menu = c().menu("mnuDics");
+    QAction* pronounce = c().menuItem("mnuDic", 8);
+    QVERIFY(menu->toolTipsVisible());
+    const QString why = "Cannot pronounce words: the espeak-ng voices are not installed "
+                        "(espeak-ng-data).";
+    m_fake->speech.can = false;
+    m_fake->speech.why = why;
+    emit menu->aboutToShow();
+    QCOMPARE(m_fake->speech.checks, 1);
+    QTRY_VERIFY(!pronounce->isEnabled());
+    QCOMPARE(pronounce->toolTip(), why);
+    QVERIFY(c().menuItem("mnuDic", 7)->isEnabled()); // the rest as it was
+    QTest::keyClick(c().searchBox, Qt::Key_F5);
+    QVERIFY(m_fake->speech.said.empty());
+    m_fake->speech.can = true;
+    emit menu->aboutToShow();
+    QTRY_VERIFY(pronounce->isEnabled());
+    QCOMPARE(pronounce->toolTip(), QString("Pronounce Word")); // Qt's own, never shown in a menu
 }
 
 void TestBigSizeDesign::tabsSwitchDirection() {
