@@ -187,6 +187,23 @@ std::string infinitiveWithArticle(const std::string& meaning) {
     return letters(w) >= 4 && (endsWith(w, "ելը") || endsWith(w, "ալը")) ? w : std::string();
 }
 
+std::string americanSpellingBeside(const std::string& head,
+                                   const std::set<std::string>& englishHeads) {
+    // -is- or -ys- before a suffix (ise, ised, ising, isation, isable, iser): each place in turn.
+    for (std::size_t at = head.find("s"); at != std::string::npos; at = head.find("s", at + 1)) {
+        if (at == 0 || (head[at - 1] != 'i' && head[at - 1] != 'y') || at + 1 >= head.size())
+            continue;
+        const char next = head[at + 1];
+        if (next != 'e' && next != 'a' && next != 'i')
+            continue;
+        std::string american = head;
+        american[at] = 'z';
+        if (englishHeads.count(american))
+            return american;
+    }
+    return {};
+}
+
 std::string pluralBesideSingular(const std::string& head, const std::vector<std::string>& meanings,
                                  const std::set<std::string>& englishHeads) {
     if (meanings.empty())

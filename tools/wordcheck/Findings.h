@@ -42,6 +42,11 @@ std::string infinitiveWithArticle(const std::string& meaning);
 std::string pluralBesideSingular(const std::string& head, const std::vector<std::string>& meanings,
                                  const std::set<std::string>& englishHeads);
 
+// The American headword beside a British -ise/-yse spelling of it (recognisable beside
+// recognizable), which belongs in the variants, not in a line of its own; empty otherwise.
+std::string americanSpellingBeside(const std::string& head,
+                                   const std::set<std::string>& englishHeads);
+
 // The singular headword beside an Armenian plural headword (աչքեր beside աչք); empty
 // when the word is no plural of a headword.
 std::string armenianPluralOf(const std::string& head, const std::set<std::string>& heads);

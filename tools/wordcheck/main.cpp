@@ -263,6 +263,9 @@ int main(int argc, char** argv) {
                     "(drop them, or add them to review/plural-ok.txt if plural-only)",
                     {}};
     Finding repeats{"Meanings repeated inside one entry", {}};
+    Finding british{"British spellings with a line of their own beside their American headword "
+                    "(make them a line of variants-en.txt)",
+                    {}};
     Finding leftOut{"Hand-written Armenian entries that leave out an English headword giving them "
                     "as its first meaning (add it, or list the pair in review/hand-missing-ok.txt)",
                     {}};
@@ -325,6 +328,8 @@ int main(int argc, char** argv) {
             if (const std::string one = pluralBesideSingular(e.headUtf8, e.meaningsUtf8, english);
                 !one.empty())
                 plurals.lines.push_back(e.where + ": " + e.headUtf8 + " beside " + one);
+        if (const std::string us = americanSpellingBeside(e.headUtf8, english); !us.empty())
+            british.lines.push_back(e.where + ": " + e.headUtf8 + " beside " + us);
     }
     // Only on the English side: a hand-written English gloss beside the bare word names
     // a sense of its own (mouse (computer),mouse).
@@ -366,7 +371,7 @@ int main(int argc, char** argv) {
             lowerNames.lines.push_back(armToUtf8(aeHeads[i]) + ": \"" + w + "\" in " + aeMeans[i]);
 
     const Finding* findings[] = {&caseForms, &descriptions, &articles, &lowerNames,
-                                 &plurals,   &repeats,      &leftOut};
+                                 &plurals,   &repeats,      &leftOut,  &british};
     std::size_t classErrors = 0;
     for (const Finding* f : findings)
         classErrors += f->lines.size();

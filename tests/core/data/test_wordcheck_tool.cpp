@@ -57,6 +57,9 @@ void TestWordCheckTool::refusesFormsNoDictionaryPrints_data() {
     QTest::newRow("plural beside its singular")
         << QByteArray("cow\tկով\ncows\tկովեր\n") << QByteArray() << QString() << QByteArray()
         << "cows beside cow";
+    QTest::newRow("british spelling beside its headword")
+        << QByteArray("recognisable\tճանաչելի\nrecognizable\tճանաչելի\n") << QByteArray()
+        << QString() << QByteArray() << "recognisable beside recognizable";
     QTest::newRow("plural with a sense of its own")
         << QByteArray("affair\tգործ\naffairs\tգործեր\n") << QByteArray() << "plural-ok.txt"
         << QByteArray("affairs\n") << QString();
