@@ -308,7 +308,7 @@ int main(int argc, char** argv) {
             if (e.meanings.empty() || !ranked.count(e.headUtf8) ||
                 e.meaningsUtf8[0].find('(') != std::string::npos)
                 continue;
-            const auto it = handByHead.find(ArmLowerCase(bareMeaning(e.meanings[0])));
+            const auto it = handByHead.find(armLowerCase(bareMeaning(e.meanings[0])));
             if (it == handByHead.end())
                 continue;
             const Entry& h = *it->second;
