@@ -87,7 +87,7 @@ std::string chatSpelling(std::string_view arm) {
 
 void nearWords(const char* what, Direction dir, int table, int words, std::mt19937& rng) {
     WordStore heads;
-    LoadTable(table, heads);
+    loadTable(table, heads);
     const std::string_view ranks = shippedWordRanks(table);
     // The first call reads every row as it is; the second makes the index.
     std::vector<double> first, second;
@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
     nearWords("near words, Armenian", Direction::ArmenianToEnglish, kArmenianHeadwords, words, rng);
 
     WordStore hy, en;
-    LoadTable(kArmenianHeadwords, hy);
-    LoadTable(kEnglishHeadwords, en);
+    loadTable(kArmenianHeadwords, hy);
+    loadTable(kEnglishHeadwords, en);
     LatinReader reader(hy, shippedWordRanks(kArmenianHeadwords));
     reader.find("barev");
     std::vector<double> us, english;

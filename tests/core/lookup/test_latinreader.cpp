@@ -159,7 +159,7 @@ void TestLatinReader::notRead() {
 
 void TestLatinReader::latinSpellingsOfTheShippedWords() {
     WordStore heads;
-    LoadTable(kArmenianHeadwords, heads);
+    loadTable(kArmenianHeadwords, heads);
     LatinReader reader(heads, shippedWordRanks(kArmenianHeadwords));
     QFile file(QStringLiteral(QUORVANE_LATIN_SPELLINGS));
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -171,7 +171,7 @@ void TestNearWords::shippedRanks() {
     QFETCH(QString, common);
     QFETCH(QString, rare);
     WordStore heads;
-    LoadTable(table, heads);
+    loadTable(table, heads);
     const std::string_view ranks = shippedWordRanks(table);
     QCOMPARE(ranks.size(), std::size_t(heads.rowCount()));
     auto rankOf = [&](const QString& word) {
@@ -189,7 +189,7 @@ void TestNearWords::shippedRanks() {
 
 void TestNearWords::commonMisspellings() {
     WordStore heads;
-    LoadTable(kEnglishHeadwords, heads);
+    loadTable(kEnglishHeadwords, heads);
     NearWords finder(Direction::EnglishToArmenian, heads, shippedWordRanks(kEnglishHeadwords));
     const auto table = readTable(QUORVANE_MISSPELLINGS);
     QCOMPARE(table.size(), 100);
