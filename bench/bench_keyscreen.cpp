@@ -98,8 +98,9 @@ void startXvfb(bool verbose) {
     int fds[2];
     if (pipe(fds) != 0)
         fail("pipe failed");
-    spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten",
-           "tcp"},
+    // wide enough for the centred dictionary and the floor window beside it
+    spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1920x1080x24",
+           "-nolisten", "tcp"},
           !verbose, fds[1]);
     close(fds[1]);
     std::string number;

@@ -9,6 +9,8 @@ if(NOT KEYSCREEN_X11_FOUND)
 endif()
 add_executable(bare_lineedit bare_lineedit.cpp)
 target_link_libraries(bare_lineedit PRIVATE Qt6::Widgets)
+target_compile_definitions(bare_lineedit
+                           PRIVATE QUORVANE_HEADWORDS="${PROJECT_SOURCE_DIR}/wordbase/headwords-en.txt")
 add_executable(bench_keyscreen bench_keyscreen.cpp)
 target_link_libraries(bench_keyscreen PRIVATE PkgConfig::KEYSCREEN_X11)
 set_target_properties(bench_keyscreen PROPERTIES AUTOMOC OFF) # plain Xlib, no Qt

@@ -7,12 +7,12 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -312,7 +312,11 @@ public:
         std::_Exit(code);
     }
     void pause(int milliseconds) override {
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+        // the event loop runs through the wait, so the window repaints and answers
+        // the desktop's pings; what the user types waits until the pause is over
+        QEventLoop wait;
+        QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
 };
 

@@ -66,6 +66,7 @@ class ProcessControl {
 public:
     virtual ~ProcessControl() = default;
     [[noreturn]] virtual void exitNow(int code) = 0;
+    // Returns after the given time; events other than the user's input are handled meanwhile.
     virtual void pause(int milliseconds) = 0;
 };
 

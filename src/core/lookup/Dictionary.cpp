@@ -22,7 +22,10 @@ LookupOutcome Dictionary::lookUp(Direction dir, const ArmText& text,
     if (r.emptyText)
         out.wordData = std::string();
     HeadwordList* list = target.list;
-    if (target.lastFound && *target.lastFound != 0 && list)
+    const bool sameRow =
+        !r.emptyText && r.foundRow > 0 && target.lastFound && *target.lastFound == r.foundRow;
+    // a mark taken off and put back on the same row would repaint it for nothing
+    if (target.lastFound && *target.lastFound != 0 && list && !sameRow)
         list->setRowIcon(*target.lastFound, 1);
     if (!r.emptyText && list) {
         if (r.foundRow > 0) {

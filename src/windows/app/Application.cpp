@@ -92,6 +92,9 @@ void Application::loadTables() {
     services().process->pause(1000);
     m_large->show();
     m_splash->hide();
+    // not shown again: its window and buffers go now (later, as its own timer is
+    // what called this)
+    m_splash.release()->deleteLater();
     // only now, and without waiting: the bus costs the start nothing
     m_desktopLookUp = std::make_unique<DesktopLookUp>(*this);
     m_desktopLookUp->registerOnBus();
@@ -184,11 +187,21 @@ void Application::windowClosed(DictionaryWindow& window) {
     const bool compact = &window == m_compact.get();
     saveSettings(); // before anything is released
     emit shutDown();
+    if (m_endAfterSave)
+        endAfterSave();
     // the window is inside its own close handler: release it once that returns
     QTimer::singleShot(0, this, [this, compact] {
         releaseWindows(compact);
         QCoreApplication::quit();
     });
+}
+
+void Application::endAfterSave() {
+    // The settings are written (and any box about them answered); the windows hold
+    // nothing that must outlive the process. The sound stream, the clipboard
+    // reader's X connection and the bus connection end with it: their servers drop
+    // them as the sockets close.
+    services().process->exitNow(0);
 }
 
 void Application::releaseWindows(bool compactClosed) {

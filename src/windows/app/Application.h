@@ -52,6 +52,10 @@ public:
     // Builds both dictionary windows, hidden (at the latest when the tables load).
     void createWindows();
 
+    // Whether closing a dictionary window ends the process once the settings are
+    // saved, without releasing the windows (the program itself does; tests release).
+    void setEndAfterSave(bool on) { m_endAfterSave = on; }
+
     // Releases every window in shutdown order; the closed dictionary window last.
     void releaseWindows(bool compactClosed = false);
 
@@ -93,6 +97,7 @@ signals:
 
 private:
     void loadTables();
+    [[noreturn]] void endAfterSave();
     DictionaryWindow& other(const DictionaryWindow& w) const;
 
     // Declared first, so it outlives every window and list model that reads it.
@@ -103,6 +108,7 @@ private:
     std::unique_ptr<LargeWindow> m_large;
     std::unique_ptr<CompactWindow> m_compact;
     bool m_closing = false;
+    bool m_endAfterSave = false;
     std::optional<std::array<AppearanceCall, 2>> m_loadedAppearance;
     std::unique_ptr<DesktopLookUp> m_desktopLookUp; // on the session bus once the window shows
 };

@@ -3,6 +3,8 @@
 // the found-row marks, and the splash it makes sure is gone.
 #include "windows/kit/DictionaryWindow.h"
 
+#include <QPointer>
+
 namespace quorvane {
 
 class LargeWindow : public DictionaryWindow {
@@ -35,7 +37,7 @@ private:
     void activated();
     void hideSplash();
 
-    QWidget* m_splash = nullptr;
+    QPointer<QWidget> m_splash; // null once the splash is freed
 };
 
 } // namespace quorvane

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     // Wayland shells match the window to the menu entry by this id (packaging/*.desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
     Application quorvane(shippedStartRows());
+    quorvane.setEndAfterSave(true); // nothing to tear down after the save
     quorvane.start();
     return QApplication::exec();
 }

@@ -71,21 +71,38 @@ void PictureButton::setPicture(const QPixmap& m_New_Picture) {
 
 void PictureButton::setPictureHover(const QPixmap& m_New_PictureHover) {
     m_PictureHover = m_New_PictureHover;
+    m_MakeHover = nullptr;
     ShowState();
     emit propertyChanged(QStringLiteral("PictureHover"));
 }
 
 void PictureButton::setPictureDown(const QPixmap& m_New_PictureDown) {
     m_PictureDown = m_New_PictureDown;
+    m_MakeDown = nullptr;
     ShowState();
     emit propertyChanged(QStringLiteral("PictureDown"));
 }
 
+void PictureButton::setLaterPictures(PictureMaker hover, PictureMaker down) {
+    m_PictureHover = QPixmap();
+    m_PictureDown = QPixmap();
+    m_MakeHover = std::move(hover);
+    m_MakeDown = std::move(down);
+    ShowState();
+}
+
 const QPixmap& PictureButton::pictureOf(short state) const {
+    const auto made = [](QPixmap& picture, PictureMaker& make) -> const QPixmap& {
+        if (make) {
+            picture = make();
+            make = nullptr;
+        }
+        return picture;
+    };
     if (state == Hover)
-        return m_PictureHover;
+        return made(m_PictureHover, m_MakeHover);
     if (state == Down)
-        return m_PictureDown;
+        return made(m_PictureDown, m_MakeDown);
     return m_Picture;
 }
 

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace quorvane {
@@ -49,11 +50,15 @@ public:
     ~PictureButton() override;
 
     const QPixmap& picture() const { return m_Picture; }
-    const QPixmap& pictureHover() const { return m_PictureHover; }
-    const QPixmap& pictureDown() const { return m_PictureDown; }
+    const QPixmap& pictureHover() const { return pictureOf(Hover); }
+    const QPixmap& pictureDown() const { return pictureOf(Down); }
     void setPicture(const QPixmap& m_New_Picture);
     void setPictureHover(const QPixmap& m_New_PictureHover);
     void setPictureDown(const QPixmap& m_New_PictureDown);
+    // The hover and down pictures made when first shown (or asked for): a face
+    // the user never brings up is never decoded. Setting a picture drops its maker.
+    using PictureMaker = std::function<QPixmap()>;
+    void setLaterPictures(PictureMaker hover, PictureMaker down);
 
     State state() const { return static_cast<State>(m_State); }
     bool inside() const { return m_Inside; }
@@ -96,8 +101,10 @@ private:
     const QPixmap& pictureOf(short state) const;
 
     QPixmap m_Picture;
-    QPixmap m_PictureHover;
-    QPixmap m_PictureDown;
+    mutable QPixmap m_PictureHover;
+    mutable QPixmap m_PictureDown;
+    mutable PictureMaker m_MakeHover; // empty once made
+    mutable PictureMaker m_MakeDown;
     short m_State = Normal;
     bool m_Inside = false;
 

@@ -108,8 +108,9 @@ QWidget* makeControl(const ControlDesign& c, QWidget* client, const Dictionary& 
     case ControlKind::PictureButton: {
         auto* b = new PictureButton(client);
         b->setPicture(designPicture(c.picture));
-        b->setPictureHover(designPicture(c.hover));
-        b->setPictureDown(designPicture(c.down));
+        // the other faces wait until the pointer brings them up
+        b->setLaterPictures([name = c.hover] { return designPicture(name); },
+                            [name = c.down] { return designPicture(name); });
         return b;
     }
     case ControlKind::Image: return new PictureImage(designPicture(c.picture), client);

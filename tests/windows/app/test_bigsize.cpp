@@ -26,6 +26,7 @@ private slots:
     void stateAtLoad();
     void typingEnglishLetterByLetter();
     void englishCapitalsMatchTheSame();
+    void theSameRowFoundAgainIsNotRepainted();
     void noMatchKeepsSelectionAndDropsIcon();
     void deletingTheTextEmptiesTheBoxes();
     void meaningShowsOneAlternativePerLine();
@@ -110,6 +111,17 @@ void TestBigSize::typingEnglishLetterByLetter() {
     }
     QCOMPARE(c().foundWord->text(), QString("help"));
     QVERIFY(!c().meaningBox->toPlainText().isEmpty());
+}
+
+void TestBigSize::theSameRowFoundAgainIsNotRepainted() {
+    type(c().searchBox, "dictiona");
+    const int row = c().englishHeadwords->selectedRow();
+    QCOMPARE(c().foundWord->text(), QString("dictionary"));
+    QSignalSpy marks(c().englishHeadwords->wordModel(), &WordListModel::rowIconChanged);
+    type(c().searchBox, "r"); // still "dictionary": its mark is neither taken off nor put back
+    QCOMPARE(c().englishHeadwords->selectedRow(), row);
+    QCOMPARE(c().englishHeadwords->wordModel()->rowIcon(row), 2);
+    QCOMPARE(marks.count(), 0);
 }
 
 void TestBigSize::englishCapitalsMatchTheSame() {

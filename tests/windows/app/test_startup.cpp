@@ -46,6 +46,8 @@ private slots:
     void loadingShowsCaptionsThenTheLargeWindow();
     void activatingTheLargeWindowHidesTheSplash();
     void closingTheLargeWindowEndsTheRun();
+    void theProgramEndsRightAfterTheSave();
+    void thePauseLetsEventsRun();
     void splashTextsFitTheirLabels();
 };
 
@@ -135,7 +137,7 @@ void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {
     FakeServices fake;
     Application app(shippedStartRows());
     app.start();
-    Splash* splash = app.splash();
+    QPointer<Splash> splash = app.splash();
     QVERIFY(splash->isVisible());
     QCOMPARE(splash->progressLabel->text(), QString("0%   Loading ..."));
     QCOMPARE(splash->versionLabel->text(), QString("Version 4.0"));
@@ -149,9 +151,9 @@ void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {
                                         "75%   Loading ...", "100%   Loading ..."}));
     QCOMPARE(fake.pauses, QList<int>{1000});
     QVERIFY(!bigShownDuringPause);
-    QVERIFY(!splash->isVisible());
+    QVERIFY(!app.splash());
+    QTRY_VERIFY(!splash);                       // freed once the large window shows
     QVERIFY(!app.compactWindow()->isVisible()); // the large window is always the first one
-    QVERIFY(!splash->loadTimer.isActive());
     QVERIFY(app.dictionary().englishHeadwords.rowCount() > 0);
     QCOMPARE(app.dictionary().armenianMeanings.rowCount(),
              app.dictionary().englishHeadwords.rowCount());
@@ -163,11 +165,12 @@ void TestStartup::activatingTheLargeWindowHidesTheSplash() {
     Application app(shippedStartRows());
     app.start();
     QTRY_VERIFY(app.largeWindow() && app.largeWindow()->isVisible());
-    app.splash()->show(); // as if it had come back
-    QEvent activate(QEvent::ActivationChange);
+    QWidget splash(nullptr, Qt::SplashScreen); // as if a splash had come back
+    app.largeWindow()->setSplash(&splash);
+    splash.show();
     app.largeWindow()->activateWindow();
-    QTRY_VERIFY(!app.splash()->isVisible() || app.largeWindow()->splashTimer.isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.splash()->isVisible(), 3000);
+    QTRY_VERIFY(!splash.isVisible() || app.largeWindow()->splashTimer.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 3000);
 }
 
 void TestStartup::closingTheLargeWindowEndsTheRun() {
@@ -181,6 +184,37 @@ void TestStartup::closingTheLargeWindowEndsTheRun() {
     QCOMPARE(shut.count(), 1);
     QVERIFY(app.splash() == nullptr);
     QVERIFY(app.launcher() == nullptr);
+}
+
+void TestStartup::theProgramEndsRightAfterTheSave() {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    FakeServices fake;
+    Application app(shippedStartRows());
+    app.setEndAfterSave(true);
+    app.start();
+    QTRY_VERIFY(app.largeWindow() && app.largeWindow()->isVisible());
+    const QString file = config.path() + "/quorvane/talvex_setting.xml";
+    QFile::remove(file); // the defaults written at start
+    QSignalSpy shut(&app, &Application::shutDown);
+    int code = -1;
+    try {
+        app.windowClosed(*app.largeWindow());
+    } catch (const ProcessEnded& e) {
+        code = e.code;
+    }
+    QCOMPARE(code, 0);
+    QCOMPARE(shut.count(), 1);
+    QVERIFY(QFile::exists(file));                      // saved first
+    QVERIFY(app.largeWindow() && app.compactWindow()); // nothing torn down
+}
+
+void TestStartup::thePauseLetsEventsRun() {
+    // the real pause: the splash repaints and answers pings while it lasts
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    services().process->pause(50);
+    QVERIFY(ran);
 }
 
 void TestStartup::splashTextsFitTheirLabels() {

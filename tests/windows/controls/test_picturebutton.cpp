@@ -146,6 +146,7 @@ private slots:
     void eventArguments();
     void moveReportsHeldButtons();
     void sizeFollowsPicture();
+    void laterPicturesMadeWhenFirstShown();
     void emptyPictureKeepsSize();
     void realCursorAndTimer();
     void accessibility();
@@ -164,6 +165,36 @@ void TestPictureButton::startsAtRest() {
     r.moveTo(Rig::off());
     QVERIFY(!r.timer->isActive());
     QVERIFY(r.log.isEmpty());
+}
+
+void TestPictureButton::laterPicturesMadeWhenFirstShown() {
+    Rig r;
+    QStringList made;
+    r.button->setLaterPictures(
+        [&] {
+            made << "hover";
+            return solid(Qt::green);
+        },
+        [&] {
+            made << "down";
+            return solid(Qt::blue);
+        });
+    QCOMPARE(r.look(), QString("normal"));
+    QVERIFY(made.isEmpty()); // neither face decoded while at rest
+    r.moveTo(Rig::on());
+    QCOMPARE(r.look(), QString("hover"));
+    QCOMPARE(made, QStringList{"hover"});
+    r.press(Qt::LeftButton, Rig::on());
+    QCOMPARE(r.look(), QString("down"));
+    r.release(Qt::LeftButton, Rig::on());
+    r.moveTo(Rig::off());
+    r.timer->tick();
+    r.moveTo(Rig::on());
+    QCOMPARE(r.look(), QString("hover"));
+    QCOMPARE(made, (QStringList{"hover", "down"})); // each made once
+    r.button->setPictureHover(solid(Qt::cyan));     // a picture set replaces its maker
+    QCOMPARE(r.button->pictureHover().toImage().pixelColor(0, 0), QColor(Qt::cyan));
+    QCOMPARE(made.size(), 2);
 }
 
 void TestPictureButton::enterAndLeave() {
