@@ -12,8 +12,8 @@
 #include "BenchStats.h"
 #include "TestWindows.h"
 #include "windows/app/Application.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/compact/CompactWindow.h"
 #include "windows/kit/ClipboardCapture.h"
 
 #include <QApplication>
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     Application q(shippedStartRows());
     loadShippedTables(q.dictionary());
     q.createWindows();
-    frmBigSize* big = q.bigSize();
+    LargeWindow* big = q.largeWindow();
     big->storesLoaded();
     big->show();
     (void)QTest::qWaitForWindowExposed(big);
@@ -163,16 +163,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<QProcess> owner;
     for (int i = 0; i < 100; ++i) {
         const QString word = words[i % words.size()];
-        big->controls().Txt_Words->clear();
+        big->controls().searchBox->clear();
         QElapsedTimer t;
         t.start();
         auto next = copyElsewhere(word);
         bool shown = false;
-        QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big,
-                         [&] { shown = !big->controls().Txt_Means->toPlainText().isEmpty(); });
+        QObject::connect(big->controls().meaningBox, &QPlainTextEdit::textChanged, big,
+                         [&] { shown = !big->controls().meaningBox->toPlainText().isEmpty(); });
         waitFor([&] { return shown; }, 2000);
         latency.push_back(t.nsecsElapsed() / 1e6);
-        QObject::disconnect(big->controls().Txt_Means, nullptr, big, nullptr);
+        QObject::disconnect(big->controls().meaningBox, nullptr, big, nullptr);
         if (owner) {
             owner->kill();
             owner->waitForFinished();
@@ -191,16 +191,16 @@ int main(int argc, char** argv) {
         ready.readAll();
         std::vector<double> copy;
         for (int i = 0; i < 100; ++i) {
-            big->controls().Txt_Words->clear();
+            big->controls().searchBox->clear();
             bool shown = false;
-            QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big,
-                             [&] { shown = !big->controls().Txt_Means->toPlainText().isEmpty(); });
+            QObject::connect(big->controls().meaningBox, &QPlainTextEdit::textChanged, big,
+                             [&] { shown = !big->controls().meaningBox->toPlainText().isEmpty(); });
             QElapsedTimer t;
             t.start();
             ready.write((words[i % words.size()] + QLatin1Char('\n')).toUtf8());
             waitFor([&] { return shown; }, 2000);
             copy.push_back(t.nsecsElapsed() / 1e6);
-            QObject::disconnect(big->controls().Txt_Means, nullptr, big, nullptr);
+            QObject::disconnect(big->controls().meaningBox, nullptr, big, nullptr);
             QTest::qWait(5);
         }
         std::printf("copy in a running program -> meaning shown (100 copies): median %.2f ms, "
@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
 
     // owners that misbehave, while a window manager pings the window
     for (const char* mode : {"hung", "incr"}) {
-        QLineEdit* box = big->controls().Txt_Words;
-        QPlainTextEdit* means = big->controls().Txt_Means;
+        QLineEdit* box = big->controls().searchBox;
+        QPlainTextEdit* means = big->controls().meaningBox;
         auto meaningAfter = [&](const QString& word, std::unique_ptr<QProcess>& keep) {
             bool shown = false;
             QObject::connect(means, &QPlainTextEdit::textChanged, big,
@@ -274,7 +274,7 @@ int main(int argc, char** argv) {
         QProcess big10;
         big10.setStandardOutputFile(QProcess::nullDevice());
         big10.start("xclip", {"-selection", "clipboard", "-quiet", file.fileName()});
-        QLineEdit* box = big->controls().Txt_Words;
+        QLineEdit* box = big->controls().searchBox;
         waitFor([&] { return box->text().startsWith(QString::number(round) + " water"); }, 10000);
         const double imported = t.nsecsElapsed() / 1e6;
         waitFor([&] { return pinger->state() == QProcess::NotRunning; }, 30000);
@@ -318,15 +318,15 @@ int main(int argc, char** argv) {
 
     // change of window
     std::vector<double> toCompact, toLarge;
-    frmMiniSize* mini = q.miniSize();
+    CompactWindow* mini = q.compactWindow();
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
         t.start();
-        big->Cmd_Toolbar_Click(0);
+        big->pressToolbar(Command::ChangeWindow);
         (void)QTest::qWaitForWindowExposed(mini);
         toCompact.push_back(t.nsecsElapsed() / 1e6);
         t.restart();
-        mini->Cmd_Toolbar_Click(0);
+        mini->pressToolbar(Command::ChangeWindow);
         (void)QTest::qWaitForWindowExposed(big);
         toLarge.push_back(t.nsecsElapsed() / 1e6);
         QTest::qWait(20);
@@ -362,8 +362,8 @@ int main(int argc, char** argv) {
         stalls.stop();
         idleFor(500);
         bool shown = false;
-        QObject::connect(big->controls().Txt_Means, &QPlainTextEdit::textChanged, big,
-                         [&] { shown = !big->controls().Txt_Means->toPlainText().isEmpty(); });
+        QObject::connect(big->controls().meaningBox, &QPlainTextEdit::textChanged, big,
+                         [&] { shown = !big->controls().meaningBox->toPlainText().isEmpty(); });
         ready.write("water\n"); // after the owner has worked off its backlog
         waitFor([&] { return shown; }, 60000);
         std::printf("flood of %d changes in 10 s: longest stall %.1f ms; capture afterwards %s\n",

@@ -3,12 +3,12 @@
 // Export answers at once.
 #include "BenchStats.h"
 #include "core/settings/SettingsKeys.h"
+#include "windows/auxiliary/AboutBox.h"
+#include "windows/auxiliary/CaptureNotice.h"
+#include "windows/auxiliary/ExportDialog.h"
 #include "windows/auxiliary/ExportHost.h"
-#include "windows/auxiliary/frmAbout.h"
-#include "windows/auxiliary/frmExport.h"
-#include "windows/auxiliary/frmWord.h"
+#include "windows/settings/SettingsDialog.h"
 #include "windows/settings/SettingsHost.h"
-#include "windows/settings/frmSetting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     QuietSettings settings;
     QuietExport exporter;
-    measure("settings", rounds, [&] { return std::make_unique<frmSetting>(settings); });
-    measure("export", rounds, [&] { return std::make_unique<frmExport>(exporter); });
-    measure("about", rounds, [] { return std::make_unique<frmAbout>(); });
-    measure("capture notice", rounds, [] { return std::make_unique<frmWord>(); });
+    measure("settings", rounds, [&] { return std::make_unique<SettingsDialog>(settings); });
+    measure("export", rounds, [&] { return std::make_unique<ExportDialog>(exporter); });
+    measure("about", rounds, [] { return std::make_unique<AboutBox>(); });
+    measure("capture notice", rounds, [] { return std::make_unique<CaptureNotice>(); });
     return 0;
 }

@@ -20,8 +20,8 @@ int main() {
     const auto t0 = Clock::now();
     WordStores s;
     loadWordTables(s);
-    const WordStore &eh = s.ListViewEnglish, &em = s.ListView_ArmMean, &ah = s.ListView_Arm,
-                    &am = s.ListView_EngMean;
+    const WordStore &eh = s.englishHeadwords, &em = s.armenianMeanings, &ah = s.armenianHeadwords,
+                    &am = s.englishMeanings;
     std::printf("loading the four tables: %.2f ms (%d, %d, %d, %d rows)\n", since(t0) / 1000,
                 eh.rowCount(), em.rowCount(), ah.rowCount(), am.rowCount());
 

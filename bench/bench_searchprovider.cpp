@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     // LookUp on a running dictionary until the meaning is shown.
     std::vector<double> lookUp;
     std::unique_ptr<Application> dictionary = startApplication();
-    if (!QTest::qWaitForWindowExposed(dictionary->bigSize()))
+    if (!QTest::qWaitForWindowExposed(dictionary->largeWindow()))
         std::fputs("bench_searchprovider: the window was not exposed\n", stderr);
     DesktopLookUp desktop(*dictionary);
     QSignalSpy registered(&desktop, &DesktopLookUp::registered);
@@ -147,14 +147,15 @@ int main(int argc, char** argv) {
     }
     const double ownedMs = ms(onUiThread);
     const QStringList lookUpWords{"water", "ջուր", "house", "տուն", "book", "գիրք"};
-    const DictionaryControls& c = dictionary->bigSize()->controls();
+    const DictionaryControls& c = dictionary->largeWindow()->controls();
     for (int r = 0; r < rounds; ++r)
         for (const QString& w : lookUpWords) {
             QDBusMessage m = QDBusMessage::createMethodCall(
                 QStringLiteral("org.quorvane.Quorvane"), QStringLiteral("/org/quorvane/Quorvane"),
                 QStringLiteral("org.quorvane.Quorvane1"), QStringLiteral("LookUp"));
             m << w;
-            QPlainTextEdit* box = w.front().unicode() >= 0x531 ? c.Txt_Means_Arm : c.Txt_Means;
+            QPlainTextEdit* box =
+                w.front().unicode() >= 0x531 ? c.armenianMeaningBox : c.meaningBox;
             QElapsedTimer t;
             t.start();
             const QDBusPendingCall call = bus.asyncCall(m);

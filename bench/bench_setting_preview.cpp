@@ -5,11 +5,11 @@
 #include "BenchStats.h"
 #include "TestWindows.h"
 #include "core/settings/SettingsKeys.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/compact/CompactWindow.h"
+#include "windows/settings/SettingsDialog.h"
 #include "windows/settings/SettingsHost.h"
 #include "windows/settings/Values.h"
-#include "windows/settings/frmSetting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,24 +29,24 @@ namespace {
 
 class BothWindows : public SettingsHost {
 public:
-    BothWindows(DictionaryWindow& big, DictionaryWindow& mini) : m_big(big), m_mini(mini) {}
+    BothWindows(DictionaryWindow& big, DictionaryWindow& mini) : m_large(big), m_compact(mini) {}
     void applyAppearance(const AppearanceCall& call) override {
         QElapsedTimer t;
         t.start();
-        ApplyAppearance(call.window == kLargeWindow ? m_big : m_mini, call);
+        quorvane::applyAppearance(call.window == kLargeWindow ? m_large : m_compact, call);
         applyNs += t.nsecsElapsed();
     }
     qint64 applyNs = 0;
     Settings currentSettings() override {
         Settings s = defaultSettings();
-        readAppearance(m_big, s);
+        readAppearance(m_large, s);
         return s;
     }
     void setSoundFlags(const Settings&) override {}
 
 private:
-    DictionaryWindow& m_big;
-    DictionaryWindow& m_mini;
+    DictionaryWindow& m_large;
+    DictionaryWindow& m_compact;
 };
 
 // Counts the paints of a window's widgets, to be sure each step repainted it.
@@ -92,21 +92,22 @@ int main(int argc, char** argv) {
     Dictionary dictionary(shippedStartRows());
     loadShippedTables(dictionary);
     TestHost windowHost;
-    frmBigSize big(dictionary, windowHost);
+    LargeWindow big(dictionary, windowHost);
     big.storesLoaded();
-    frmMiniSize mini(dictionary, windowHost, big.listOf(0), big.listOf(1));
+    CompactWindow mini(dictionary, windowHost, big.listOf(0), big.listOf(1));
     for (const AppearanceCall& c : loadAppearanceCalls(defaultSettings()))
-        ApplyAppearance(c.window == kLargeWindow ? static_cast<DictionaryWindow&>(big) : mini, c);
+        quorvane::applyAppearance(
+            c.window == kLargeWindow ? static_cast<DictionaryWindow&>(big) : mini, c);
     big.show();
     mini.show();
     if (!QTest::qWaitForWindowExposed(&big) || !QTest::qWaitForWindowExposed(&mini))
         return 1;
-    big.controls().Txt_Words->setFocus();
-    QTest::keyClicks(big.controls().Txt_Words, "lang"); // lists scrolled into the words
+    big.controls().searchBox->setFocus();
+    QTest::keyClicks(big.controls().searchBox, "lang"); // lists scrolled into the words
 
     BothWindows host(big, mini);
-    frmSetting d(host, &big);
-    d.TabStrip->tabs()->setCurrentIndex(1);
+    SettingsDialog d(host, &big);
+    d.pageTabs->tabs()->setCurrentIndex(1);
     d.show();
     if (!QTest::qWaitForWindowExposed(&d))
         return 1;
@@ -146,15 +147,15 @@ int main(int argc, char** argv) {
     const char* names[4] = {"search box colour", "word list colour", "meaning colour",
                             "text colour"};
     for (int i = 0; i < 4; ++i) {
-        QSlider* s = d.Slider_Color[i];
+        QSlider* s = d.colourSliders[i];
         measure(
             names[i], [s](int n) { s->setValue((n * 37 * 15) % 4500); }, i != 1);
     }
-    measure("text size", [&](int n) { d.Slider_Color[4]->setValue(8 + n % 9); });
-    measure("style", [&](int n) { d.Cmb_FontStyle->setCurrentIndex((n + 1) % 4); });
+    measure("text size", [&](int n) { d.fontSizeSlider->setValue(8 + n % 9); });
+    measure("style", [&](int n) { d.fontStyleBox->setCurrentIndex((n + 1) % 4); });
 
     // A drag with the mouse along the search box slider, one pixel (15 positions) a step.
-    QSlider* s = d.Slider_Color[0];
+    QSlider* s = d.colourSliders[0];
     s->setValue(0);
     QCoreApplication::processEvents();
     QPoint at = handleCentre(s);

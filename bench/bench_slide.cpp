@@ -3,7 +3,7 @@
 // whole number of 100-twip steps from the start.
 #include "TestWindows.h"
 #include "core/lookup/StartRows.h"
-#include "windows/app/frmBigSize.h"
+#include "windows/app/LargeWindow.h"
 #include "windows/kit/DesignCanvas.h"
 #include "windows/kit/KeyboardPanel.h"
 
@@ -19,11 +19,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Dictionary dictionary(shippedStartRows());
     TestHost host;
-    frmBigSize big(dictionary, host);
+    LargeWindow big(dictionary, host);
     big.show();
     if (!QTest::qWaitForWindowExposed(&big))
         return 1;
-    big.Cmd_Tab_Click(1);
+    big.chooseDirection(Direction::ArmenianToEnglish);
     for (int run = 0; run < 6; ++run) {
         const int start = big.keyboard().heightTwips();
         bool steps = true;
@@ -31,18 +31,18 @@ int main(int argc, char** argv) {
         auto c = QObject::connect(&big.keyboard(), &KeyboardPanel::heightChanged, [&](int h) {
             ++ticks;
             last = h;
-            if (big.keyboard().Timer_Resize.isActive() && (h - start) % 100 != 0)
+            if (big.keyboard().slideTimer.isActive() && (h - start) % 100 != 0)
                 steps = false;
         });
         QElapsedTimer t;
         t.start();
-        big.Cmd_Toolbar_Click(6);
-        while (big.keyboard().Timer_Resize.isActive())
+        big.pressToolbar(Command::Keyboard);
+        while (big.keyboard().slideTimer.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double ms = t.nsecsElapsed() / 1e6;
         QObject::disconnect(c);
         std::printf("%s: %d -> %d twips in %d ticks, %.0f ms, client %d px, steps of 100: %s\n",
-                    big.keyboard().KeyboardShown ? "open" : "fold", start, last, ticks, ms,
+                    big.keyboard().panelOpen ? "open" : "fold", start, last, ticks, ms,
                     big.controls().client->height(), steps ? "yes" : "NO");
     }
     return 0;

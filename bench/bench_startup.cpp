@@ -9,8 +9,8 @@
 #include "core/lookup/StartRows.h"
 #include "platform/Services.h"
 #include "windows/app/Application.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/app/frmSplash.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/app/Splash.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,12 +88,12 @@ int child(int argc, char** argv, bool bare, bool noStep) {
     Application q(shippedStartRows());
     q.start();
     if (noStep)
-        q.splash()->Timer1.start(0);
+        q.splash()->loadTimer.start(0);
     auto* wait = new QTimer(&app);
     QObject::connect(wait, &QTimer::timeout, &app, [&] {
-        if (q.bigSize() && q.bigSize()->isVisible()) {
+        if (q.largeWindow() && q.largeWindow()->isVisible()) {
             wait->stop();
-            reportWhenShown(q.bigSize(), pause.paused);
+            reportWhenShown(q.largeWindow(), pause.paused);
         }
     });
     wait->start(0);

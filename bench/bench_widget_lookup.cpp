@@ -4,7 +4,7 @@
 #include "TestWindows.h"
 #include "core/data/WordTables.h"
 #include "core/lookup/StartRows.h"
-#include "windows/app/frmBigSize.h"
+#include "windows/app/LargeWindow.h"
 #include "windows/controls/ArmSciiQt.h"
 
 #include "windows/controls/WordListView.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     Dictionary s(shippedStartRows());
     loadWordTables(s);
     TestHost host;
-    frmBigSize big(s, host);
+    LargeWindow big(s, host);
     big.storesLoaded();
     big.show();
     if (!QTest::qWaitForWindowExposed(&big))
@@ -67,15 +67,15 @@ int main(int argc, char** argv) {
     const int words = argc > 1 ? std::atoi(argv[1]) : 400;
     std::mt19937 rng(7);
     for (int side = 0; side < 2; ++side) {
-        QLineEdit* box = side ? big.controls().Txt_Words_Arm : big.controls().Txt_Words;
-        const WordStore& heads = side ? s.ListView_Arm : s.ListViewEnglish;
+        QLineEdit* box = side ? big.controls().armenianSearchBox : big.controls().searchBox;
+        const WordStore& heads = side ? s.armenianHeadwords : s.englishHeadwords;
         // show the controls of this direction only, as the tabs would
-        big.controls().Txt_Words->setVisible(!side);
-        big.controls().ListViewEnglish->setVisible(!side);
-        big.controls().Txt_Means->setVisible(!side);
-        big.controls().Txt_Words_Arm->setVisible(side);
-        big.controls().ListView_Arm->setVisible(side);
-        big.controls().Txt_Means_Arm->setVisible(side);
+        big.controls().searchBox->setVisible(!side);
+        big.controls().englishHeadwords->setVisible(!side);
+        big.controls().meaningBox->setVisible(!side);
+        big.controls().armenianSearchBox->setVisible(side);
+        big.controls().armenianHeadwords->setVisible(side);
+        big.controls().armenianMeaningBox->setVisible(side);
         box->setFocus();
         std::vector<double> us;
         for (int i = 0; i < words; ++i) {

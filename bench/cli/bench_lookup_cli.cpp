@@ -84,8 +84,8 @@ void oneLookup(const char* what, const std::string& word, int runs) {
 // (some in capitals, some with a plural ending).
 std::string makeInput(std::size_t count) {
     WordStore en, hy, unused;
-    LoadTable(kEnglishHeadwords, en);
-    LoadTable(kArmenianHeadwords, hy);
+    loadTable(kEnglishHeadwords, en);
+    loadTable(kArmenianHeadwords, hy);
     std::mt19937 rng(42);
     auto pick = [&](const WordStore& s) {
         return std::string(s.row(1 + static_cast<int>(rng() % s.rowCount())));

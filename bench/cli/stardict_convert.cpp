@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
 
     WordStore heads, means;
     try {
-        LoadTable(english ? kEnglishHeadwords : kArmenianHeadwords, heads);
-        LoadTable(english ? kArmenianMeanings : kEnglishMeanings, means);
+        loadTable(english ? kEnglishHeadwords : kArmenianHeadwords, heads);
+        loadTable(english ? kArmenianMeanings : kEnglishMeanings, means);
     } catch (const TableError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

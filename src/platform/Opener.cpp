@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-bool OpenerInstalled() {
+bool openerInstalled() {
     return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
 }
 

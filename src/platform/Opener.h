@@ -3,6 +3,6 @@
 namespace quorvane {
 
 // True when xdg-open is found in PATH; minimal systems lack it (package xdg-utils).
-bool OpenerInstalled();
+bool openerInstalled();
 
 } // namespace quorvane

@@ -4,16 +4,16 @@
 
 namespace quorvane {
 
-QString webPageAddress(int page) {
+QString webPageAddress(WebPage page) {
     switch (page) {
-    case 1: return QStringLiteral(QUORVANE_HOME_PAGE);
-    case 3: return QStringLiteral(QUORVANE_DONATE_PAGE);
-    case 4: return QStringLiteral(QUORVANE_PRODUCT_PAGE);
-    default: return {};
+    case WebPage::Home: return QStringLiteral(QUORVANE_HOME_PAGE);
+    case WebPage::Donate: return QStringLiteral(QUORVANE_DONATE_PAGE);
+    case WebPage::Product: return QStringLiteral(QUORVANE_PRODUCT_PAGE);
     }
+    return {};
 }
 
-void OpenWebPage(int page) {
+void openWebPage(WebPage page) {
     const QString address = webPageAddress(page);
     if (!address.isEmpty())
         services().urls->openUrl(address);

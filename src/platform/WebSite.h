@@ -2,12 +2,16 @@
 // The maker's web pages, opened in the user's browser.
 #include <QString>
 
+#include <cstdint>
+
 namespace quorvane {
 
-// Page 1 home page, 3 donation page, 4 product and help page; empty otherwise.
-QString webPageAddress(int page);
+enum class WebPage : std::uint8_t { Home, Donate, Product };
 
-// Opens the page; other numbers open nothing. Failures are ignored.
-void OpenWebPage(int page);
+// The page's address, a constant of the build.
+QString webPageAddress(WebPage page);
+
+// Opens the page; failures are ignored.
+void openWebPage(WebPage page);
 
 } // namespace quorvane

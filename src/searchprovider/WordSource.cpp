@@ -76,8 +76,8 @@ struct WordSource::Side {
         const bool english = dir == Direction::EnglishToArmenian;
         const int headTable = english ? kEnglishHeadwords : kArmenianHeadwords;
         const int meanTable = english ? kArmenianMeanings : kEnglishMeanings;
-        LoadTable(headTable, heads);
-        LoadTable(meanTable, means);
+        loadTable(headTable, heads);
+        loadTable(meanTable, means);
         releaseTablePages(headTable);
         releaseTablePages(meanTable);
     }
@@ -134,9 +134,9 @@ std::vector<WordHit> WordSource::find(std::string_view query) {
 
     // Then further headwords that begin with the query, each text once.
     std::vector<std::string> seen{foldLatin(s->heads.row(answer.row))};
-    const std::string prefix = armenian ? ArmLowerCase(text.bytes) : text.bytes;
+    const std::string prefix = armenian ? armLowerCase(text.bytes) : text.bytes;
     const StartRowTable& rows = shippedStartRows();
-    int row = armenian ? ArmenianStartRow(rows, prefix) : EnglishStartRow(rows, prefix);
+    int row = armenian ? armenianStartRow(rows, prefix) : englishStartRow(rows, prefix);
     while (hits.size() < kMaxHits && (row = s->heads.findPrefix(row, prefix)) > 0) {
         std::string folded = foldLatin(s->heads.row(row));
         bool known = false;

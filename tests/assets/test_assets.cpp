@@ -247,7 +247,7 @@ void TestAssets::keyCaps_data() {
     QTest::addColumn<int>("pictureTop"); // twips
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("twips");
-    for (const WindowDesign* d : {&bigSizeDesign(), &miniSizeDesign()})
+    for (const WindowDesign* d : {&largeWindowDesign(), &compactWindowDesign()})
         for (const KeyRect& k : d->keys)
             QTest::addRow("%s key %d", d->objectName, k.index)
                 << QStringLiteral("%1.png").arg(QLatin1String(d->keyboardPicture)) << d->keyboardTop

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings s;
     try {
         reader.setXMLData(file);
-        ReadSettings(reader, s);
+        readSettings(reader, s);
     } catch (const XmlError&) {
         return 0;
     } catch (const SettingsValueError&) {
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     XMLLib again;
     again.setXMLData(settingsFileText(s));
     Settings t;
-    ReadSettings(again, t); // throws, and so fails the run, if the saved file does not load
+    readSettings(again, t); // throws, and so fails the run, if the saved file does not load
     if (s.Font_Style < 0 || s.Font_Style > 3)
         s.Font_Style = 0; // the save writes the style the text shows
     check(s == t);

@@ -617,7 +617,7 @@ struct Aim {
 };
 
 const WindowDesign& designOf(const Win& w) {
-    return w.kind == Kind::Big ? bigSizeDesign() : miniSizeDesign();
+    return w.kind == Kind::Big ? largeWindowDesign() : compactWindowDesign();
 }
 
 bool keyboardOpen(const Win& w, const Program& p) {
@@ -698,8 +698,8 @@ void mainWindowAction(const Options& o, Program& p, const Win& w) {
             p.menuBarPx = top; // seen folded first, at the start
     }
     const Aim aim{w, w.kind == Kind::Big ? std::max(0, p.menuBarPx) : 0};
-    static const std::vector<Target> bigTargets = targetsOf(bigSizeDesign());
-    static const std::vector<Target> miniTargets = targetsOf(miniSizeDesign());
+    static const std::vector<Target> bigTargets = targetsOf(largeWindowDesign());
+    static const std::vector<Target> miniTargets = targetsOf(compactWindowDesign());
     const auto& targets = w.kind == Kind::Big ? bigTargets : miniTargets;
     auto clickControl = [&](const char* name, int index, const char* what) {
         if (const ControlDesign* c = control(d, name, index)) {
@@ -819,8 +819,8 @@ struct DialogSpot {
     bool closes = false;
 };
 
-// Places in the dialogs, in pixels from their designs' twips (frmSetting.cpp,
-// frmExport.cpp, frmAbout.cpp, frmWord.cpp); the closing ones are used sparingly.
+// Places in the dialogs, in pixels from their designs' twips (SettingsDialog.cpp,
+// ExportDialog.cpp, AboutBox.cpp, CaptureNotice.cpp); the closing ones are used sparingly.
 const std::vector<DialogSpot> kSettingsSpots = {
     {"Sounds tab", 12, 10, 55, 16},           {"Appearance tab", 78, 12, 80, 14},
     {"sound check box", 52, 272, 200, 116},   {"colour slider 0", 40, 82, 320, 12},

@@ -4,7 +4,7 @@
 #include "RunningApp.h"
 #include "SessionBus.h"
 #include "windows/app/DesktopLookUp.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/compact/CompactWindow.h"
 #include "windows/controls/PictureImage.h"
 
 #include <QDBusConnection>
@@ -75,7 +75,7 @@ private:
 void TestDesktopLookUp::initTestCase() {
     QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "run on a private bus");
     m_app = startApplication();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->bigSize()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->largeWindow()));
     m_lookUp = std::make_unique<DesktopLookUp>(*m_app);
     QSignalSpy registered(m_lookUp.get(), &DesktopLookUp::registered);
     m_lookUp->registerOnBus();
@@ -117,41 +117,41 @@ void TestDesktopLookUp::lookUp() {
     QFETCH(Direction, after);
     QFETCH(QString, box);
     QFETCH(QString, meaning);
-    frmBigSize& big = *m_app->bigSize();
+    LargeWindow& big = *m_app->largeWindow();
     if (big.direction() != before)
-        big.Cmd_Tab_Click(before == Direction::EnglishToArmenian ? 0 : 1);
+        big.chooseDirection(before);
     QCOMPARE(big.direction(), before);
     QVERIFY(callLookUp(text));
     QCOMPARE(big.direction(), after);
     const DictionaryControls& c = big.controls();
     const bool english = after == Direction::EnglishToArmenian;
-    QCOMPARE((english ? c.Txt_Words : c.Txt_Words_Arm)->text(), box);
+    QCOMPARE((english ? c.searchBox : c.armenianSearchBox)->text(), box);
     // the tab's own steps ran: the selected tab shows for the direction
-    QCOMPARE(c.Cmd_TabSelected[0]->isVisible(), english);
-    QCOMPARE(c.Cmd_TabSelected[1]->isVisible(), !english);
-    const QString shown = (english ? c.Txt_Means : c.Txt_Means_Arm)->toPlainText();
+    QCOMPARE(c.selectedTabs[0]->isVisible(), english);
+    QCOMPARE(c.selectedTabs[1]->isVisible(), !english);
+    const QString shown = (english ? c.meaningBox : c.armenianMeaningBox)->toPlainText();
     QVERIFY2(shown.contains(meaning), qPrintable(shown));
     QVERIFY(big.isVisible());
 }
 
 void TestDesktopLookUp::restoresMinimised() {
-    frmBigSize& big = *m_app->bigSize();
+    LargeWindow& big = *m_app->largeWindow();
     big.showMinimized();
     QTRY_VERIFY(big.isMinimized());
     QVERIFY(callLookUp("water"));
     QTRY_VERIFY(!big.isMinimized());
     QVERIFY(big.isVisible());
-    QCOMPARE(big.controls().Txt_Words->text(), QString("water"));
+    QCOMPARE(big.controls().searchBox->text(), QString("water"));
 }
 
 void TestDesktopLookUp::leavesCompactWindow() {
-    m_app->changeWindow(*m_app->bigSize(), false);
-    QTRY_VERIFY(m_app->miniSize()->isVisible());
-    QVERIFY(!m_app->bigSize()->isVisible());
+    m_app->changeWindow(*m_app->largeWindow(), false);
+    QTRY_VERIFY(m_app->compactWindow()->isVisible());
+    QVERIFY(!m_app->largeWindow()->isVisible());
     QVERIFY(callLookUp("ջուր"));
-    QVERIFY(m_app->bigSize()->isVisible());
-    QVERIFY(!m_app->miniSize()->isVisible());
-    QCOMPARE(m_app->bigSize()->controls().Txt_Words_Arm->text(), QString("ջուր"));
+    QVERIFY(m_app->largeWindow()->isVisible());
+    QVERIFY(!m_app->compactWindow()->isVisible());
+    QCOMPARE(m_app->largeWindow()->controls().armenianSearchBox->text(), QString("ջուր"));
 }
 
 void TestDesktopLookUp::nameTakenOnce() {
@@ -166,10 +166,10 @@ void TestDesktopLookUp::nameTakenOnce() {
 
 void TestDesktopLookUp::ignoredWhileClosing() {
     // a word arriving while the dictionary shuts down brings no window back
-    m_app->bigSize()->hide();
+    m_app->largeWindow()->hide();
     emit m_app->shutDown();
     QVERIFY(callLookUp("water"));
-    QVERIFY(!m_app->bigSize()->isVisible());
+    QVERIFY(!m_app->largeWindow()->isVisible());
 }
 
 void TestDesktopLookUp::sessionBusAddress_data() {

@@ -3,7 +3,7 @@
 // loaded, both windows built and the large one shown.
 #include "TestWindows.h"
 #include "windows/app/Application.h"
-#include "windows/app/frmBigSize.h"
+#include "windows/app/LargeWindow.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ inline std::unique_ptr<quorvane::Application> startApplication() {
     auto app = std::make_unique<quorvane::Application>(quorvane::shippedStartRows());
     loadShippedTables(app->dictionary());
     app->createWindows();
-    app->bigSize()->storesLoaded();
-    app->bigSize()->show();
+    app->largeWindow()->storesLoaded();
+    app->largeWindow()->show();
     return app;
 }

@@ -23,7 +23,7 @@ public:
     void openAbout(quorvane::DictionaryWindow&) override { calls << "about"; }
     void showCaptureNotice(quorvane::DictionaryWindow&) override { calls << "notice"; }
     void windowClosed(quorvane::DictionaryWindow&) override { calls << "closed"; }
-    void playSound(int number) override { sounds << number; }
+    void playSound(quorvane::Sound sound) override { sounds << int(sound); }
     QList<int> sounds;
     QStringList calls;
 };

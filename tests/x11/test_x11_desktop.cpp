@@ -5,8 +5,8 @@
 #include "RunningApp.h"
 #include "TestWindows.h"
 #include "windows/app/Application.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/compact/CompactWindow.h"
 #include "windows/kit/ClipboardCapture.h"
 
 #include <QElapsedTimer>
@@ -54,7 +54,7 @@ void TestX11Desktop::initTestCase() {
 
 void TestX11Desktop::init() {
     m_app = startApplication();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->bigSize()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->largeWindow()));
 }
 
 void TestX11Desktop::cleanup() {
@@ -108,36 +108,36 @@ void TestX11Desktop::copiedInAnotherProgram() {
     QFETCH(bool, compact);
     QFETCH(bool, armenian);
     QFETCH(QString, word);
-    DictionaryWindow* w = m_app->bigSize();
+    DictionaryWindow* w = m_app->largeWindow();
     if (compact) {
-        m_app->bigSize()->Cmd_Toolbar_Click(0);
-        w = m_app->miniSize();
+        m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
+        w = m_app->compactWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
     if (armenian)
-        w->Cmd_Tab_Click(1);
+        w->chooseDirection(Direction::ArmenianToEnglish);
     w->switchCaptureOn(false);
     copyElsewhere(word);
-    QLineEdit* box = armenian ? w->controls().Txt_Words_Arm : w->controls().Txt_Words;
-    QPlainTextEdit* means = armenian ? w->controls().Txt_Means_Arm : w->controls().Txt_Means;
+    QLineEdit* box = armenian ? w->controls().armenianSearchBox : w->controls().searchBox;
+    QPlainTextEdit* means = armenian ? w->controls().armenianMeaningBox : w->controls().meaningBox;
     QTRY_COMPARE_WITH_TIMEOUT(box->text(), word, 3000);
     QVERIFY(!means->toPlainText().isEmpty());
 }
 
 void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     big->switchCaptureOn(false);
     copyElsewhere("water");
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(big->controls().searchBox->text(), QString("water"), 3000);
     m_owners.back()->kill();
     m_owners.back()->waitForFinished(2000);
     QTest::qWait(50);
     copyElsewhere("book");
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("book"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(big->controls().searchBox->text(), QString("book"), 3000);
 }
 
 void TestX11Desktop::brokenTextFromAnotherProgram() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     big->switchCaptureOn(false);
     auto p = std::make_unique<QProcess>();
     p->setStandardOutputFile(QProcess::nullDevice());
@@ -146,10 +146,10 @@ void TestX11Desktop::brokenTextFromAnotherProgram() {
     p->write(QByteArray("wat\xff\xfe\xc3(er\x00x", 11)); // not UTF-8 at all
     p->closeWriteChannel();
     m_owners.push_back(std::move(p));
-    QTRY_VERIFY_WITH_TIMEOUT(big->controls().Txt_Words->text().startsWith("wat"), 3000);
-    QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword matches it
-    copyElsewhere("water");                                      // and capture goes on
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(big->controls().searchBox->text().startsWith("wat"), 3000);
+    QVERIFY(big->controls().meaningBox->toPlainText().isEmpty()); // no headword matches it
+    copyElsewhere("water");                                       // and capture goes on
+    QTRY_COMPARE_WITH_TIMEOUT(big->controls().searchBox->text(), QString("water"), 3000);
 }
 
 void TestX11Desktop::misbehavingOwner_data() {
@@ -160,8 +160,8 @@ void TestX11Desktop::misbehavingOwner_data() {
 
 void TestX11Desktop::misbehavingOwner() {
     QFETCH(QString, mode);
-    frmBigSize* big = m_app->bigSize();
-    QLineEdit* box = big->controls().Txt_Words;
+    LargeWindow* big = m_app->largeWindow();
+    QLineEdit* box = big->controls().searchBox;
     big->switchCaptureOn(false);
     copyElsewhere("water");
     QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("water"), 3000);
@@ -193,16 +193,16 @@ void TestX11Desktop::misbehavingOwner() {
 }
 
 void TestX11Desktop::ctrlEFromTheSearchBoxExits() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     big->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(big));
-    big->controls().Txt_Words->setFocus();
-    big->controls().Txt_Words->setText("wat");
-    big->controls().Txt_Words->setCursorPosition(0);
+    big->controls().searchBox->setFocus();
+    big->controls().searchBox->setText("wat");
+    big->controls().searchBox->setCursorPosition(0);
     QSignalSpy shutDown(m_app.get(), &Application::shutDown);
-    QTest::keyClick(big->controls().Txt_Words, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(big->controls().searchBox, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(shutDown.count(), 1);
-    QCOMPARE(big->controls().Txt_Words->cursorPosition(), 0); // the box did not take the key
+    QCOMPARE(big->controls().searchBox->cursorPosition(), 0); // the box did not take the key
 }
 
 QTEST_MAIN(TestX11Desktop)

@@ -3,9 +3,9 @@
 // empty rather than the application's name.
 #include "RunningApp.h"
 #include "windows/app/Application.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/auxiliary/frmExport.h"
-#include "windows/auxiliary/frmWord.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/auxiliary/CaptureNotice.h"
+#include "windows/auxiliary/ExportDialog.h"
 
 #include <QProcess>
 #include <QScreen>
@@ -32,7 +32,7 @@ private:
 void TestX11WindowManager::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     m_app = startApplication();
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     QVERIFY(QTest::qWaitForWindowExposed(big));
     // the platform window's frame: the widget's own copy can stay empty
     QTRY_VERIFY2_WITH_TIMEOUT(!big->windowHandle()->frameMargins().isNull(),
@@ -47,12 +47,12 @@ void TestX11WindowManager::dialogInTheMiddle_data() {
 
 void TestX11WindowManager::dialogInTheMiddle() {
     QFETCH(bool, notice);
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     std::unique_ptr<QDialog> d;
     if (notice)
-        d = std::make_unique<frmWord>(big);
+        d = std::make_unique<CaptureNotice>(big);
     else
-        d = std::make_unique<frmExport>(*m_app, big);
+        d = std::make_unique<ExportDialog>(*m_app, big);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
     QTRY_VERIFY_WITH_TIMEOUT(!d->windowHandle()->frameMargins().isNull(), 5000);
@@ -66,7 +66,7 @@ void TestX11WindowManager::dialogInTheMiddle() {
 }
 
 void TestX11WindowManager::noticeTitleBarIsEmpty() {
-    frmWord notice(m_app->bigSize());
+    CaptureNotice notice(m_app->largeWindow());
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     QProcess xprop;

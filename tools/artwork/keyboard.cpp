@@ -111,8 +111,10 @@ QImage keyboard(const Layout& l) {
 } // namespace
 
 void drawKeyboards(Output& out) {
-    out.image(QStringLiteral("keyboard_large.png"), keyboard(layoutOf(bigSizeDesign(), 4.5, 18)));
-    out.image(QStringLiteral("keyboard_compact.png"), keyboard(layoutOf(miniSizeDesign(), 3, 12)));
+    out.image(QStringLiteral("keyboard_large.png"),
+              keyboard(layoutOf(largeWindowDesign(), 4.5, 18)));
+    out.image(QStringLiteral("keyboard_compact.png"),
+              keyboard(layoutOf(compactWindowDesign(), 3, 12)));
 }
 
 } // namespace quorvane::art

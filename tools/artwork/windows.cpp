@@ -505,8 +505,8 @@ void drawWindow(Output& out, const WindowArt& w) {
 } // namespace
 
 void drawWindows(Output& out) {
-    const WindowDesign& big = bigSizeDesign();
-    const WindowDesign& mini = miniSizeDesign();
+    const WindowDesign& big = largeWindowDesign();
+    const WindowDesign& mini = compactWindowDesign();
     const WindowArt large{big, largeBackground(big), kLargeButton, kLargeFaces, false};
     const WindowArt compact{mini, compactBackground(mini), kCompactButton, kCompactFaces, true};
     out.image(fileOf(drawnElement(big, "Image2").picture, ".jpg"), large.background);

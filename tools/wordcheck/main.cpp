@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
             report(hard, "EA/101:" + std::to_string(i + 1),
                    "capital letter in the headword \"" + eaHeads[i] + "\"");
     for (std::size_t i = 0; i < aeHeads.size(); ++i)
-        if (ArmLowerCase(aeHeads[i]) != aeHeads[i])
+        if (armLowerCase(aeHeads[i]) != aeHeads[i])
             report(hard, "AE/101:" + std::to_string(i + 1),
                    "capital letter in the headword \"" + armToUtf8(aeHeads[i]) + "\"");
 

@@ -179,7 +179,7 @@ std::vector<Entry> readSource(const fs::path& dir, bool headArmenian, Errors& er
             if (!toArm(head, where, "the headword", e.head, errors))
                 continue;
             // The lookup folds what is typed to lower case: a capital would never be found.
-            if (headArmenian ? ArmLowerCase(e.head) != e.head
+            if (headArmenian ? armLowerCase(e.head) != e.head
                              : std::any_of(e.head.begin(), e.head.end(),
                                            [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
                 report(errors, where,
@@ -323,7 +323,7 @@ std::string DisplayNames::display(const std::string& head, const std::string& ar
         return it->second;
     if (auto it = m_always.find(head); it != m_always.end())
         return it->second;
-    if (bare.empty() || ArmLowerCase(bare.substr(0, 1)) == bare.substr(0, 1))
+    if (bare.empty() || armLowerCase(bare.substr(0, 1)) == bare.substr(0, 1))
         return head;
     // An Armenian name: each English word capitalised but the small ones (Bay of Pigs).
     static const std::set<std::string> small = {"a",  "an", "and", "at", "de",

@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     for (const auto& e : ea)
         for (std::size_t i = 0; i < e.meanings.size(); ++i) {
             // A name is a meaning with a capital; its headword is typed in lower case.
-            const std::string h = ArmLowerCase(derivedHead(e.meanings[i]));
+            const std::string h = armLowerCase(derivedHead(e.meanings[i]));
             if (!h.empty())
                 derived[h].push_back({styleLabelled(e.meaningsUtf8[i]) ? kRare : rankOf(e.head),
                                       static_cast<int>(i), display.display(e.head, e.meanings[i]),

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     // First start: the folder is made and the defaults written, then read.
     Settings first;
     auto t0 = Clock::now();
-    const bool ok = LoadSettings(first, ui);
+    const bool ok = loadSettingsFile(first, ui);
     std::printf("%-34s %8.2f us\n", "first start (writes defaults)", microseconds(t0));
     if (!ok || ui.boxes != 0 || !(first == defaultSettings())) {
         std::fprintf(stderr, "the first load failed\n");
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         Settings s;
         t0 = Clock::now();
-        LoadSettings(s, ui);
+        loadSettingsFile(s, ui);
         const auto calls = loadAppearanceCalls(s);
         load.push_back(microseconds(t0));
         if (calls[0].fontSize != 10)
@@ -63,12 +63,12 @@ int main(int argc, char** argv) {
         Settings p;
         t0 = Clock::now();
         reader.setXMLData(text);
-        ReadSettings(reader, p);
+        readSettings(reader, p);
         parse.push_back(microseconds(t0));
     }
     for (int i = 0; i < runs / 10 + 1; ++i) {
         t0 = Clock::now();
-        SaveSettings(defaultSettings(), ui);
+        saveSettingsFile(defaultSettings(), ui);
         save.push_back(microseconds(t0));
     }
     printStats("LoadSettings (file, parse, convert)", load);

@@ -27,7 +27,7 @@ int letterRank(unsigned char b) {
 } // namespace
 
 std::string armSortKey(std::string_view text) {
-    const std::string low = ArmLowerCase(text);
+    const std::string low = armLowerCase(text);
     std::string key;
     key.reserve(low.size() + 1);
     for (std::size_t i = 0; i < low.size(); ++i) {

@@ -2,7 +2,7 @@
 
 namespace quorvane {
 
-std::string ArmLowerCase(std::string_view text) {
+std::string armLowerCase(std::string_view text) {
     std::string out(text);
     for (char& ch : out)
         ch = static_cast<char>(armLowerByte(static_cast<unsigned char>(ch)));

@@ -10,6 +10,6 @@ constexpr unsigned char armLowerByte(unsigned char b) {
     return (b >= 0xB2 && b <= 0xFC && (b & 1) == 0) ? static_cast<unsigned char>(b + 1) : b;
 }
 
-std::string ArmLowerCase(std::string_view text);
+std::string armLowerCase(std::string_view text);
 
 } // namespace quorvane

@@ -18,6 +18,6 @@ public:
 };
 
 // The four captions and tables, in order.
-void LoadAllTables(WordStores& stores, LoadProgress& progress);
+void loadAllTables(WordStores& stores, LoadProgress& progress);
 
 } // namespace quorvane

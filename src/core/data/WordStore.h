@@ -89,10 +89,10 @@ private:
 // The four stores of the word tables; row N of a headword store pairs with row
 // N of its meaning store.
 struct WordStores {
-    WordStore ListViewEnglish;  // "EA" 101
-    WordStore ListView_ArmMean; // "EA" 102
-    WordStore ListView_Arm;     // "AE" 101
-    WordStore ListView_EngMean; // "AE" 102
+    WordStore englishHeadwords;  // "EA" 101
+    WordStore armenianMeanings;  // "EA" 102
+    WordStore armenianHeadwords; // "AE" 101
+    WordStore englishMeanings;   // "AE" 102
 };
 
 } // namespace quorvane

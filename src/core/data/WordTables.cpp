@@ -30,7 +30,7 @@ std::string_view embeddedTable(int number) {
     return {reinterpret_cast<const char*>(quorvane_word_tables) + from, to - from};
 }
 
-void LoadTable(int number, WordStore& store) {
+void loadTable(int number, WordStore& store) {
     appendTableRows(embeddedTable(number), store, wordTable(number).rowCap);
 }
 
@@ -40,16 +40,16 @@ void viewTable(int number, WordStore& store) {
 
 WordStore& storeOf(WordStores& stores, int number) {
     switch (wordTable(number).number) {
-    case kEnglishHeadwords: return stores.ListViewEnglish;
-    case kArmenianMeanings: return stores.ListView_ArmMean;
-    case kArmenianHeadwords: return stores.ListView_Arm;
-    default: return stores.ListView_EngMean;
+    case kEnglishHeadwords: return stores.englishHeadwords;
+    case kArmenianMeanings: return stores.armenianMeanings;
+    case kArmenianHeadwords: return stores.armenianHeadwords;
+    default: return stores.englishMeanings;
     }
 }
 
 void loadWordTables(WordStores& stores) {
     for (const WordTableRecipe& t : kWordTables)
-        LoadTable(t.number, storeOf(stores, t.number));
+        loadTable(t.number, storeOf(stores, t.number));
 }
 
 } // namespace quorvane

@@ -43,7 +43,7 @@ const WordTableRecipe& wordTable(int number);
 std::string_view embeddedTable(int number);
 
 // Copies a table's rows into `store`, up to its cap. Throws TableError.
-void LoadTable(int number, WordStore& store);
+void loadTable(int number, WordStore& store);
 
 // Reads a table's rows in place, split as they are asked for: the quick start
 // of a run that looks up a few words. Throws TableError.

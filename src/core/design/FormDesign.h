@@ -96,9 +96,9 @@ struct FormDesign {
     const char* focus;               // the control that has the focus when the dialog opens
 };
 
-const FormDesign& aboutDesign();
-const FormDesign& wordDesign();
-const FormDesign& settingDesign();
-const FormDesign& exportDesign();
+const FormDesign& aboutBoxDesign();
+const FormDesign& captureNoticeDesign();
+const FormDesign& settingsDialogDesign();
+const FormDesign& exportDialogDesign();
 
 } // namespace quorvane

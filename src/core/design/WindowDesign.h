@@ -3,6 +3,8 @@
 // with its place, look and tab order, the drawn elements beneath them, the
 // keys of its on-screen keyboard and its commands. The program, the artwork
 // tool and the tests all read these tables.
+#include "core/sound/EventSound.h"
+
 #include <cstdint>
 #include <span>
 
@@ -77,18 +79,18 @@ enum class Command : std::uint8_t {
     CaptureToggle, // menu: on or off by the check mark
     Settings,
     About,
-    Keyboard,   // open or fold the keyboard panel
-    HelpPage,   // web page 4
-    HomePage,   // web page 1
-    DonatePage, // web page 3
+    Keyboard, // open or fold the keyboard panel
+    HelpPage, // the product page
+    HomePage,
+    DonatePage,
     Exit,
 };
 
-// A command with the event sound it plays first (0: none).
+// A command with the event sound it plays first.
 struct CommandRow {
     int index = -1;
     Command command = Command::None;
-    int sound = 0;
+    Sound sound = Sound::None;
 };
 
 enum class MenuKind : std::uint8_t { TopMenu, Item, Separator, TopCommand };
@@ -133,7 +135,7 @@ struct WindowDesign {
     bool importRestoresWindow;
 };
 
-const WindowDesign& bigSizeDesign();
-const WindowDesign& miniSizeDesign();
+const WindowDesign& largeWindowDesign();
+const WindowDesign& compactWindowDesign();
 
 } // namespace quorvane

@@ -7,11 +7,11 @@ namespace quorvane {
 Dictionary::Dictionary(const StartRowTable& startRows) : m_startRows(startRows) {}
 
 const WordStore& Dictionary::headwords(Direction dir) const {
-    return dir == Direction::EnglishToArmenian ? ListViewEnglish : ListView_Arm;
+    return dir == Direction::EnglishToArmenian ? englishHeadwords : armenianHeadwords;
 }
 
 const WordStore& Dictionary::meanings(Direction dir) const {
-    return dir == Direction::EnglishToArmenian ? ListView_ArmMean : ListView_EngMean;
+    return dir == Direction::EnglishToArmenian ? armenianMeanings : englishMeanings;
 }
 
 LookupOutcome Dictionary::lookUp(Direction dir, const ArmText& text,

@@ -23,14 +23,14 @@ LookupResult runLookup(Direction dir, const WordStore& heads, const WordStore& m
     LookupResult r;
     const std::string_view t = text.bytes;
     r.emptyText = t.empty() && text.exact;
-    r.startRow = dir == Direction::EnglishToArmenian ? EnglishStartRow(startRows, t)
-                                                     : ArmenianStartRow(startRows, t);
+    r.startRow = dir == Direction::EnglishToArmenian ? englishStartRow(startRows, t)
+                                                     : armenianStartRow(startRows, t);
     if (r.emptyText || !text.exact)
         return r;
     if (dir == Direction::EnglishToArmenian) {
         r.foundRow = heads.findPrefix(r.startRow, t);
     } else {
-        const std::string folded = ArmLowerCase(t);
+        const std::string folded = armLowerCase(t);
         r.foundRow = heads.findPrefix(r.startRow, folded);
     }
     if (r.foundRow > 0 && !heads.row(r.foundRow).empty())

@@ -7,7 +7,7 @@ namespace quorvane {
 struct SlideStep {
     int height; // twips
     bool ended; // the slide has reached its end height
-    bool shown; // KeyboardShown after this step
+    bool shown; // panelOpen after this step
 };
 
 // Folding when `shown`, opening otherwise.

@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-int EnglishStartRow(const StartRowTable& t, std::string_view text) {
+int englishStartRow(const StartRowTable& t, std::string_view text) {
     if (text.empty())
         return 1;
     const auto c = static_cast<unsigned char>(text[0]);
@@ -14,7 +14,7 @@ int EnglishStartRow(const StartRowTable& t, std::string_view text) {
     return 1;
 }
 
-int ArmenianStartRow(const StartRowTable& t, std::string_view text) {
+int armenianStartRow(const StartRowTable& t, std::string_view text) {
     int start = 1;
     if (!text.empty()) {
         const int row = t.armenian[armLowerByte(static_cast<unsigned char>(text[0]))];

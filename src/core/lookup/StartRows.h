@@ -27,10 +27,10 @@ std::string startRowsSource(const StartRowTable& t);
 
 // Start row for an English search text: its first character in upper case
 // picks the row; any other first character, and an empty text, give 1.
-int EnglishStartRow(const StartRowTable& t, std::string_view text);
+int englishStartRow(const StartRowTable& t, std::string_view text);
 
 // Start row for an Armenian search text (folded to lower case first); the
 // two-letter ու overrides the row of ո.
-int ArmenianStartRow(const StartRowTable& t, std::string_view text);
+int armenianStartRow(const StartRowTable& t, std::string_view text);
 
 } // namespace quorvane

@@ -101,7 +101,7 @@ WordAnswer WordFinder::find(const ArmText& text) {
         return {};
     std::string folded = foldLatin(text.bytes);
     if (m_dir == Direction::ArmenianToEnglish)
-        folded = ArmLowerCase(folded);
+        folded = armLowerCase(folded);
     if (prefix.foundRow > 0 && equalFolded(m_heads.row(prefix.foundRow), folded))
         return answer(WordMatch::Exact, prefix.foundRow);
     // Out of alphabetical order, or before its letter's start row: still the word itself.

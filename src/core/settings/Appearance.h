@@ -45,7 +45,7 @@ std::int16_t wholeFontSize(double pointSize);
 
 enum AppearanceWindow : std::int16_t { kLargeWindow = 1, kCompactWindow = 2 };
 
-// One ApplyAppearance call: window 1 is the large window, any other the compact one.
+// One applyAppearance call: window 1 is the large window, any other the compact one.
 struct AppearanceCall {
     std::int16_t window = kLargeWindow;
     std::int32_t searchBoxColour = 0;

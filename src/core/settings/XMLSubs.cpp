@@ -86,7 +86,7 @@ void loadFrom(PrivateFolder& folder, Settings& s) {
     XMLLib& reader = settingsReader();
     reader.XMLReset();
     reader.setXMLData(std::string(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    ReadSettings(reader, s);
+    readSettings(reader, s);
 }
 
 // A settings file of an earlier version, in the cache folder, is carried over once: the
@@ -94,7 +94,7 @@ void loadFrom(PrivateFolder& folder, Settings& s) {
 void carryOverOldFile(PrivateFolder& folder) {
     if (folder.entry(kName) != PrivateFolder::Entry::None)
         return;
-    PrivateFolder old(CacheFolder(), PrivateFolder::Mode::Open);
+    PrivateFolder old(cacheFolder(), PrivateFolder::Mode::Open);
     old.removeStaleTemporaries(kName); // what an interrupted save of an earlier version left
     const std::optional<QByteArray> bytes = old.read(kName, XMLLib::kMaxFileSize);
     if (bytes && folder.write(kName, *bytes))
@@ -103,7 +103,7 @@ void carryOverOldFile(PrivateFolder& folder) {
 
 } // namespace
 
-QString SettingsFolder() {
+QString settingsFolder() {
     const PrivateFolder folder(configFolderText(), PrivateFolder::Mode::Create);
     if (!folder.isOpen())
         throw std::runtime_error("The settings folder " + folder.path().toStdString() +
@@ -111,9 +111,9 @@ QString SettingsFolder() {
     return folder.path();
 }
 
-QString SettingsPath() { return SettingsFolder() + kFileName; }
+QString settingsPath() { return settingsFolder() + kFileName; }
 
-QString CacheFolder() { return userFolderText("XDG_CACHE_HOME", ".cache"); }
+QString cacheFolder() { return userFolderText("XDG_CACHE_HOME", ".cache"); }
 
 std::string settingsFileText(const Settings& s) {
     std::string text = "<Setting>\r\n    <Set>\r\n";
@@ -128,9 +128,9 @@ std::string settingsFileText(const Settings& s) {
     return text;
 }
 
-bool WriteDefaultSettings(SettingsUi& ui) { return SaveSettings(defaultSettings(), ui); }
+bool writeDefaultSettings(SettingsUi& ui) { return saveSettingsFile(defaultSettings(), ui); }
 
-bool SaveSettings(const Settings& s, SettingsUi& ui) {
+bool saveSettingsFile(const Settings& s, SettingsUi& ui) {
     PrivateFolder folder(configFolderText(), PrivateFolder::Mode::Create);
     if (!folder.isOpen()) {
         tell(ui);
@@ -144,7 +144,7 @@ XMLLib& settingsReader() {
     return reader;
 }
 
-void ReadSettings(const XMLLib& reader, Settings& s) {
+void readSettings(const XMLLib& reader, Settings& s) {
     const std::string text = reader.GetSelection(reader.XMLSelectionName(1));
     Settings appearance = s;
     for (const SettingKey& key : kSettingKeys) {
@@ -167,7 +167,7 @@ void ReadSettings(const XMLLib& reader, Settings& s) {
             setSettingValue(s, key.id, settingValue(appearance, key.id));
 }
 
-bool LoadSettings(Settings& s, SettingsUi& ui) {
+bool loadSettingsFile(Settings& s, SettingsUi& ui) {
     PrivateFolder folder(configFolderText(), PrivateFolder::Mode::Create);
     if (!folder.isOpen()) { // missing and not makeable, or not the user's alone
         tell(ui);

@@ -33,28 +33,28 @@ struct SettingsValueError : std::runtime_error {
 // text ending with "/". Created with mode 0700 when missing; throws std::runtime_error
 // when there is no home folder, it cannot be created, or it is refused (owned by another
 // user, or group or others can write to it).
-QString SettingsFolder();
-// SettingsFolder() + "/talvex_setting.xml".
-QString SettingsPath();
+QString settingsFolder();
+// settingsFolder() + "/talvex_setting.xml".
+QString settingsPath();
 // The per-user folder for disposable files, $XDG_CACHE_HOME/quorvane/ (~/.cache/quorvane/
 // by default), ending with "/"; empty when there is no home folder. Nothing is created.
 // Earlier versions kept the settings file here.
-QString CacheFolder();
+QString cacheFolder();
 
 // The 15 lines of the file for `s`, each ending with CR LF.
 std::string settingsFileText(const Settings& s);
 
 // Writes the default file; on failure shows the message box and returns false.
-bool WriteDefaultSettings(SettingsUi& ui);
+bool writeDefaultSettings(SettingsUi& ui);
 // Writes `s` (flags, and the appearance as the large window shows it); on failure
 // shows the message box and returns false. Every write, the sync and the close are
 // checked; the old file stays whole until the new one has been written in full.
-bool SaveSettings(const Settings& s, SettingsUi& ui);
+bool saveSettingsFile(const Settings& s, SettingsUi& ui);
 
 // Reads the sound flags and the six appearance values from a loaded reader (the second
 // selection's text). Each flag is stored in `s` as soon as it is read; the appearance
 // only when all of it was read. Throws XmlError or SettingsValueError.
-void ReadSettings(const XMLLib& reader, Settings& s);
+void readSettings(const XMLLib& reader, Settings& s);
 
 // The reader every load of the run shares.
 XMLLib& settingsReader();
@@ -66,6 +66,6 @@ XMLLib& settingsReader();
 // once more. Returns true when `s` was read from the file; false when the run goes on
 // with the defaults (the folder refused, or the defaults could not be written or read
 // back), after the message box. Either way `s` then holds what is to be applied.
-bool LoadSettings(Settings& s, SettingsUi& ui);
+bool loadSettingsFile(Settings& s, SettingsUi& ui);
 
 } // namespace quorvane

@@ -16,10 +16,10 @@
 
 namespace quorvane {
 
-class frmLauncher;
-class frmSplash;
-class frmBigSize;
-class frmMiniSize;
+class Launcher;
+class Splash;
+class LargeWindow;
+class CompactWindow;
 class DesktopLookUp;
 struct StartRowTable;
 
@@ -40,10 +40,10 @@ public:
     // The run's settings: read at start-up, changed by the settings dialog, saved at
     // the end; the sounds and the appearance take them from here.
     Settings& settings() { return m_settings; }
-    frmLauncher* launcher() const { return m_launcher.get(); }
-    frmSplash* splash() const { return m_splash.get(); }
-    frmBigSize* bigSize() const { return m_big.get(); }
-    frmMiniSize* miniSize() const { return m_mini.get(); }
+    Launcher* launcher() const { return m_launcher.get(); }
+    Splash* splash() const { return m_splash.get(); }
+    LargeWindow* largeWindow() const { return m_large.get(); }
+    CompactWindow* compactWindow() const { return m_compact.get(); }
 
     // Builds both dictionary windows, hidden (at the latest when the tables load).
     void createWindows();
@@ -58,7 +58,7 @@ public:
     void openAbout(DictionaryWindow& from) override;
     void showCaptureNotice(DictionaryWindow& from) override;
     void windowClosed(DictionaryWindow& window) override;
-    void playSound(int number) override;
+    void playSound(Sound sound) override;
 
     // ExportHost
     void stopCaptures() override;
@@ -91,10 +91,10 @@ private:
     // Declared first, so it outlives every window and list model that reads it.
     Dictionary m_dictionary;
     Settings m_settings; // every switch off until the settings are loaded
-    std::unique_ptr<frmLauncher> m_launcher;
-    std::unique_ptr<frmSplash> m_splash;
-    std::unique_ptr<frmBigSize> m_big;
-    std::unique_ptr<frmMiniSize> m_mini;
+    std::unique_ptr<Launcher> m_launcher;
+    std::unique_ptr<Splash> m_splash;
+    std::unique_ptr<LargeWindow> m_large;
+    std::unique_ptr<CompactWindow> m_compact;
     bool m_closing = false;
     std::optional<std::array<AppearanceCall, 2>> m_loadedAppearance;
     std::unique_ptr<DesktopLookUp> m_desktopLookUp; // on the session bus once the window shows

@@ -15,7 +15,7 @@ StartMode commandLineRule(const QStringList& arguments) {
 int applyCommandLine(const QStringList& arguments) {
     switch (commandLineRule(arguments)) {
     case StartMode::HomePage:
-        OpenWebPage(1); // a failure to open it does not change the exit
+        openWebPage(WebPage::Home); // a failure to open it does not change the exit
         return kCommandLineExitCode;
     case StartMode::Refuse: return kCommandLineExitCode;
     case StartMode::Normal: break;

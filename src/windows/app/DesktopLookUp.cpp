@@ -1,9 +1,9 @@
 #include "DesktopLookUp.h"
 
 #include "Application.h"
+#include "LargeWindow.h"
 #include "SessionBus.h"
-#include "frmBigSize.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/compact/CompactWindow.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -73,10 +73,10 @@ void DesktopLookUp::registerOn(const QDBusConnection& bus) {
 }
 
 void DesktopLookUp::LookUp(const QString& text) {
-    frmBigSize* big = m_app.bigSize();
+    LargeWindow* big = m_app.largeWindow();
     if (!big || m_closing)
         return;
-    if (frmMiniSize* mini = m_app.miniSize(); mini && mini->isVisible())
+    if (CompactWindow* mini = m_app.compactWindow(); mini && mini->isVisible())
         m_app.changeWindow(*mini, false);
     big->setWindowState((big->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     big->show();
@@ -87,9 +87,9 @@ void DesktopLookUp::LookUp(const QString& text) {
         return;
     const Direction dir = directionOf(word);
     if (dir != big->direction())
-        big->Cmd_Tab_Click(dir == Direction::EnglishToArmenian ? 0 : 1);
+        big->chooseDirection(dir);
     const DictionaryControls& c = big->controls();
-    (dir == Direction::EnglishToArmenian ? c.Txt_Words : c.Txt_Words_Arm)->setText(word);
+    (dir == Direction::EnglishToArmenian ? c.searchBox : c.armenianSearchBox)->setText(word);
 }
 
 } // namespace quorvane

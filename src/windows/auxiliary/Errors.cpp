@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-void ShowError(int kind, const QString& text) {
+void showError(int kind, const QString& text) {
     services().boxes->critical(nullptr, QStringLiteral("Error"),
                                QStringLiteral("Error Code: ") + text);
     if (kind == kFatalError)

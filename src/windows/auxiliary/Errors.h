@@ -9,6 +9,6 @@ constexpr int kFatalExitCode = 1;
 
 // Shows "Error Code: " + text in a box titled "Error"; kind 4 then ends the
 // process at once, without saving anything.
-void ShowError(int kind, const QString& text);
+void showError(int kind, const QString& text);
 
 } // namespace quorvane

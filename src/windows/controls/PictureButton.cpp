@@ -97,7 +97,7 @@ void PictureButton::ShowState() {
         setFixedSize(chosen.deviceIndependentSize().toSize());
 }
 
-bool PictureButton::IsCursorOver() const {
+bool PictureButton::isCursorOver() const {
     // widgetAt skips hidden widgets but not disabled ones.
     if (!isVisible() || !isEnabled())
         return false;
@@ -131,7 +131,7 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event) {
     if (!alive || Button >= 2)
         return;
 
-    if (!IsCursorOver()) {
+    if (!isCursorOver()) {
         // Leaving is reported by the poll's next tick, not here.
         m_Inside = false;
         m_State = Normal;
@@ -191,7 +191,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(Button, Shift, X, Y);
     if (!alive)
         return;
-    m_State = IsCursorOver() ? Hover : Normal;
+    m_State = isCursorOver() ? Hover : Normal;
     ShowState();
 
     if (doubleClicked)
@@ -201,7 +201,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureButton::pollTick() {
-    if (IsCursorOver())
+    if (isCursorOver())
         return;
     m_Timer1->stop();
     m_Inside = false;

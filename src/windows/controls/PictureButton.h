@@ -61,7 +61,7 @@ public:
 
     // True when the widget under the screen cursor is this button; a hidden or
     // disabled button never is.
-    bool IsCursorOver() const;
+    bool isCursorOver() const;
 
     QSize sizeHint() const override;
 

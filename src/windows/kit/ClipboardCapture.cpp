@@ -63,9 +63,9 @@ void ClipboardCapture::clearClipboard() {
 
 void ClipboardCapture::take(const QString& text) {
     m_clearedUntaken = false;
-    if (text == LastClipText)
+    if (text == lastClipText)
         return;
-    LastClipText = text;
+    lastClipText = text;
     emit captured(text);
 }
 

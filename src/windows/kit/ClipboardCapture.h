@@ -38,7 +38,7 @@ public:
     void clearClipboard();
 
     // The clipboard text taken last; it survives switching off and on.
-    QString LastClipText;
+    QString lastClipText;
 
 signals:
     // While capture is on: a clipboard text that differs from the one taken

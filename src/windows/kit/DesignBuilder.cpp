@@ -98,7 +98,8 @@ QWidget* makeControl(const ControlDesign& c, QWidget* client, const Dictionary& 
     }
     case ControlKind::HeadwordList: {
         const bool english = QLatin1String(c.name) == QLatin1String("ListViewEnglish");
-        const WordStore& store = english ? dictionary.ListViewEnglish : dictionary.ListView_Arm;
+        const WordStore& store =
+            english ? dictionary.englishHeadwords : dictionary.armenianHeadwords;
         auto* l = new WordListView(new WordListModel(store), client);
         l->model()->setParent(l);
         l->setFont(designFont(kBoxPoints));
@@ -120,27 +121,27 @@ void file(DictionaryControls& out, const ControlDesign& c, QWidget* w) {
     const QLatin1String n(c.name);
     auto is = [&n](const char* s) { return n == QLatin1String(s); };
     if (is("Txt_Words"))
-        out.Txt_Words = static_cast<QLineEdit*>(w);
+        out.searchBox = static_cast<QLineEdit*>(w);
     else if (is("Txt_Words_Arm"))
-        out.Txt_Words_Arm = static_cast<QLineEdit*>(w);
+        out.armenianSearchBox = static_cast<QLineEdit*>(w);
     else if (is("Txt_Means"))
-        out.Txt_Means = static_cast<QPlainTextEdit*>(w);
+        out.meaningBox = static_cast<QPlainTextEdit*>(w);
     else if (is("Txt_Means_Arm"))
-        out.Txt_Means_Arm = static_cast<QPlainTextEdit*>(w);
+        out.armenianMeaningBox = static_cast<QPlainTextEdit*>(w);
     else if (is("Txt_WordData"))
-        out.Txt_WordData = static_cast<QLineEdit*>(w);
+        out.foundWord = static_cast<QLineEdit*>(w);
     else if (is("Txt_WordData_Arm"))
-        out.Txt_WordData_Arm = static_cast<QLineEdit*>(w);
+        out.armenianFoundWord = static_cast<QLineEdit*>(w);
     else if (is("ListViewEnglish"))
-        out.ListViewEnglish = static_cast<WordListView*>(w);
+        out.englishHeadwords = static_cast<WordListView*>(w);
     else if (is("ListView_Arm"))
-        out.ListView_Arm = static_cast<WordListView*>(w);
+        out.armenianHeadwords = static_cast<WordListView*>(w);
     else if (is("Cmd_Tab"))
-        out.Cmd_Tab.at(size_t(c.index)) = static_cast<PictureButton*>(w);
+        out.tabs.at(size_t(c.index)) = static_cast<PictureButton*>(w);
     else if (is("Cmd_TabSelected"))
-        out.Cmd_TabSelected.at(size_t(c.index)) = static_cast<PictureImage*>(w);
+        out.selectedTabs.at(size_t(c.index)) = static_cast<PictureImage*>(w);
     else if (is("Cmd_Toolbar"))
-        out.Cmd_Toolbar.at(size_t(c.index)) = static_cast<PictureButton*>(w);
+        out.toolbarButtons.at(size_t(c.index)) = static_cast<PictureButton*>(w);
     else if (c.kind == ControlKind::Image)
         out.captureImage = static_cast<PictureImage*>(w);
 }
@@ -162,7 +163,7 @@ void buildControls(const WindowDesign& design, QWidget* client, const Dictionary
             w->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
         if (c.toolTip)
             w->setToolTip(QLatin1String(c.toolTip) == QLatin1String("@home")
-                              ? webPageAddress(1)
+                              ? webPageAddress(WebPage::Home)
                               : QString::fromUtf8(c.toolTip));
         w->setVisible(c.visible);
         // windowed controls lie above the images

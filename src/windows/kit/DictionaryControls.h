@@ -22,19 +22,19 @@ class WordListView;
 
 struct DictionaryControls {
     DesignCanvas* client = nullptr; // the client area; the drawn elements are painted on it
-    QLineEdit* Txt_Words = nullptr;
-    QLineEdit* Txt_Words_Arm = nullptr;
-    QPlainTextEdit* Txt_Means = nullptr;
-    QPlainTextEdit* Txt_Means_Arm = nullptr;
-    QLineEdit* Txt_WordData = nullptr;
-    QLineEdit* Txt_WordData_Arm = nullptr;
-    WordListView* ListViewEnglish = nullptr;
-    WordListView* ListView_Arm = nullptr;
-    std::array<PictureButton*, 2> Cmd_Tab{};
-    std::array<PictureImage*, 2> Cmd_TabSelected{};
-    std::array<PictureButton*, 8> Cmd_Toolbar{};
+    QLineEdit* searchBox = nullptr;
+    QLineEdit* armenianSearchBox = nullptr;
+    QPlainTextEdit* meaningBox = nullptr;
+    QPlainTextEdit* armenianMeaningBox = nullptr;
+    QLineEdit* foundWord = nullptr;
+    QLineEdit* armenianFoundWord = nullptr;
+    WordListView* englishHeadwords = nullptr;
+    WordListView* armenianHeadwords = nullptr;
+    std::array<PictureButton*, 2> tabs{};
+    std::array<PictureImage*, 2> selectedTabs{};
+    std::array<PictureButton*, 8> toolbarButtons{};
     PictureImage* captureImage = nullptr; // IMG_ReadWord_Over or IMG_S_ReadWord_Click
-    std::array<KeyLabel*, 41> lbl_Key{};
+    std::array<KeyLabel*, 41> keyLabels{};
     QMap<QString, QMenu*> menus;       // mnuDics, mnuHelps
     QMap<QString, QAction*> menuItems; // "mnuDic(4)", "mnuDonate", ...
 

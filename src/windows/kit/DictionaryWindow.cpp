@@ -28,8 +28,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int kImportSound = 1; // event sound 1: a word imported, capture switched
-
 // The controls a direction change shows, hides or focuses.
 enum class Ctl { Words, WordsArm, Means, MeansArm, ListEnglish, ListArm, Tab0, Tab1, KeyButton };
 enum class Step { Show, Hide, Focus, EnglishFrame, ArmenianFrame, FoldKeyboard };
@@ -56,15 +54,15 @@ constexpr DirectionStep kToArmenian[] = {
 
 QWidget* widgetOf(const DictionaryControls& c, Ctl ctl) {
     switch (ctl) {
-    case Ctl::Words: return c.Txt_Words;
-    case Ctl::WordsArm: return c.Txt_Words_Arm;
-    case Ctl::Means: return c.Txt_Means;
-    case Ctl::MeansArm: return c.Txt_Means_Arm;
-    case Ctl::ListEnglish: return c.ListViewEnglish;
-    case Ctl::ListArm: return c.ListView_Arm;
-    case Ctl::Tab0: return c.Cmd_Tab[0];
-    case Ctl::Tab1: return c.Cmd_Tab[1];
-    case Ctl::KeyButton: return c.Cmd_Toolbar[6];
+    case Ctl::Words: return c.searchBox;
+    case Ctl::WordsArm: return c.armenianSearchBox;
+    case Ctl::Means: return c.meaningBox;
+    case Ctl::MeansArm: return c.armenianMeaningBox;
+    case Ctl::ListEnglish: return c.englishHeadwords;
+    case Ctl::ListArm: return c.armenianHeadwords;
+    case Ctl::Tab0: return c.tabs[0];
+    case Ctl::Tab1: return c.tabs[1];
+    case Ctl::KeyButton: return nullptr; // a toolbar button: found by its command
     }
     return nullptr;
 }
@@ -104,23 +102,24 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
     m_controls.client = client;
 
     buildControls(design, client, dictionary, m_controls);
-    m_keyboard = new KeyboardPanel(design, this, client, m_controls.Txt_Words_Arm);
-    m_controls.lbl_Key = m_keyboard->keys();
-    for (QPlainTextEdit* means : {m_controls.Txt_Means, m_controls.Txt_Means_Arm})
+    m_keyboard = new KeyboardPanel(design, this, client, m_controls.armenianSearchBox);
+    m_controls.keyLabels = m_keyboard->keys();
+    for (QPlainTextEdit* means : {m_controls.meaningBox, m_controls.armenianMeaningBox})
         if (means) // refilled on every keystroke
             QuietScrollBar::installOn(means);
     buildMenu();
 
-    for (int i = 0; i < 2; ++i)
-        connect(m_controls.Cmd_Tab[i], &PictureButton::Click, this,
-                [this, i] { Cmd_Tab_Click(i); });
-    for (int i = 0; i < int(m_controls.Cmd_Toolbar.size()); ++i)
-        if (PictureButton* b = m_controls.Cmd_Toolbar[i])
-            connect(b, &PictureButton::Click, this, [this, i] { Cmd_Toolbar_Click(i); });
-    connect(m_controls.Txt_Words, &QLineEdit::textChanged, this,
-            &DictionaryWindow::Txt_Words_Change);
-    connect(m_controls.Txt_Words_Arm, &QLineEdit::textChanged, this,
-            &DictionaryWindow::Txt_Words_Arm_Change);
+    connect(m_controls.tabs[0], &PictureButton::Click, this,
+            [this] { chooseDirection(Direction::EnglishToArmenian); });
+    connect(m_controls.tabs[1], &PictureButton::Click, this,
+            [this] { chooseDirection(Direction::ArmenianToEnglish); });
+    for (const CommandRow& row : design.toolbar)
+        connect(m_controls.toolbarButtons[row.index], &PictureButton::Click, this,
+                [this, row] { runCommand(row); });
+    connect(m_controls.searchBox, &QLineEdit::textChanged, this,
+            &DictionaryWindow::englishSearchChanged);
+    connect(m_controls.armenianSearchBox, &QLineEdit::textChanged, this,
+            &DictionaryWindow::armenianSearchChanged);
 
     m_capture = new ClipboardCapture(this);
     connect(m_capture, &ClipboardCapture::captured, this, &DictionaryWindow::importText);
@@ -129,14 +128,14 @@ DictionaryWindow::DictionaryWindow(const WindowDesign& design, Dictionary& dicti
     // Menu shortcuts (Ctrl+E) reach the menu also while a text box has the focus:
     // under X11 a line edit would take Ctrl+E as "end of line".
     for (QWidget* box :
-         std::initializer_list<QWidget*>{m_controls.Txt_Words, m_controls.Txt_Words_Arm,
-                                         m_controls.Txt_Means, m_controls.Txt_Means_Arm})
+         std::initializer_list<QWidget*>{m_controls.searchBox, m_controls.armenianSearchBox,
+                                         m_controls.meaningBox, m_controls.armenianMeaningBox})
         box->installEventFilter(this);
 
     // load step; the design's tabs say which direction the window starts in
-    m_direction = m_controls.Cmd_Tab[0]->isHidden() ? Direction::EnglishToArmenian
-                                                    : Direction::ArmenianToEnglish;
-    m_keyboard->KeyboardShown = false;
+    m_direction = m_controls.tabs[0]->isHidden() ? Direction::EnglishToArmenian
+                                                 : Direction::ArmenianToEnglish;
+    m_keyboard->panelOpen = false;
     setWindowTitle(QString::fromUtf8(design.caption));
 }
 
@@ -186,7 +185,8 @@ void DictionaryWindow::setDirection(Direction dir) {
                                                      ? std::span<const DirectionStep>(kToEnglish)
                                                      : std::span<const DirectionStep>(kToArmenian);
     for (const DirectionStep& s : steps) {
-        QWidget* w = widgetOf(m_controls, s.control);
+        QWidget* w = s.control == Ctl::KeyButton ? toolbarButton(Command::Keyboard)
+                                                 : widgetOf(m_controls, s.control);
         switch (s.step) {
         case Step::Show:
         case Step::Hide:
@@ -205,37 +205,48 @@ void DictionaryWindow::setDirection(Direction dir) {
                                                  : m_design.searchFrameWidthArm);
             break;
         case Step::FoldKeyboard:
-            if (m_keyboard->KeyboardShown)
+            if (m_keyboard->panelOpen)
                 m_keyboard->start(); // folds the panel
             break;
         }
     }
 }
 
-void DictionaryWindow::Cmd_Tab_Click(int index) {
-    m_host.playSound(3);
-    if (index == 0)
-        setDirection(Direction::EnglishToArmenian);
-    if (index == 1)
-        setDirection(Direction::ArmenianToEnglish);
-    m_controls.Cmd_TabSelected[0]->setVisible(englishToArmenian());
-    m_controls.Cmd_TabSelected[1]->setVisible(!englishToArmenian());
+void DictionaryWindow::chooseDirection(Direction dir) {
+    m_host.playSound(Sound::Tab);
+    setDirection(dir);
+    m_controls.selectedTabs[0]->setVisible(englishToArmenian());
+    m_controls.selectedTabs[1]->setVisible(!englishToArmenian());
     switchCaptureOff(CaptureOff::DirectionTab); // capture belongs to one direction
 }
 
-void DictionaryWindow::Cmd_Toolbar_Click(int index) {
+void DictionaryWindow::pressToolbar(Command command) {
     for (const CommandRow& row : m_design.toolbar)
-        if (row.index == index)
+        if (row.command == command)
             runCommand(row);
+}
+
+PictureButton* DictionaryWindow::toolbarButton(Command command) const {
+    for (const CommandRow& row : m_design.toolbar)
+        if (row.command == command)
+            return m_controls.toolbarButtons[row.index];
+    return nullptr;
+}
+
+QAction* DictionaryWindow::menuAction(Command command) const {
+    for (const MenuRow& row : m_design.menu)
+        if (row.action.command == command)
+            return m_controls.menuItems.value(controlName(row.name, row.index));
+    return nullptr;
 }
 
 void DictionaryWindow::runCommand(const CommandRow& row) {
     // the sound comes first, so it is heard even when a later step does nothing
-    if (row.sound)
+    if (row.sound != Sound::None)
         m_host.playSound(row.sound);
     switch (row.command) {
     case Command::ChangeWindow:
-        if (m_keyboard->KeyboardShown)
+        if (m_keyboard->panelOpen)
             m_keyboard->start(); // folds while the window is hidden
         switchCaptureOff(CaptureOff::LeavingWindow);
         m_host.changeWindow(*this, true);
@@ -245,13 +256,13 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
     case Command::Settings: m_host.openSettings(*this); break;
     case Command::About: m_host.openAbout(*this); break;
     case Command::Keyboard: m_keyboard->start(); break;
-    case Command::HelpPage: OpenWebPage(4); break;
-    case Command::HomePage: OpenWebPage(1); break;
-    case Command::DonatePage: OpenWebPage(3); break;
+    case Command::HelpPage: openWebPage(WebPage::Product); break;
+    case Command::HomePage: openWebPage(WebPage::Home); break;
+    case Command::DonatePage: openWebPage(WebPage::Donate); break;
     case Command::Exit: close(); break;
     case Command::CaptureOn: switchCaptureOn(false); break;
     case Command::CaptureToggle:
-        if (m_controls.menuItem("mnuDic", 4)->isChecked())
+        if (menuAction(Command::CaptureToggle)->isChecked())
             switchCaptureOff(CaptureOff::MenuItem);
         else
             switchCaptureOn(true);
@@ -262,13 +273,13 @@ void DictionaryWindow::runCommand(const CommandRow& row) {
 
 void DictionaryWindow::switchCaptureOn(bool fromMenu) {
     if (fromMenu) { // the toolbar's command has played it already
-        m_controls.Cmd_Toolbar[2]->hide();
-        m_host.playSound(kImportSound);
+        toolbarButton(Command::CaptureOn)->hide();
+        m_host.playSound(Sound::WordImported);
     }
     m_capture->switchOn();
-    if (QAction* item = m_controls.menuItem("mnuDic", 4))
+    if (QAction* item = menuAction(Command::CaptureToggle))
         item->setChecked(true);
-    m_controls.Cmd_Toolbar[2]->hide(); // uncovers the red capture image
+    toolbarButton(Command::CaptureOn)->hide(); // uncovers the red capture image
     m_host.showCaptureNotice(*this);
 }
 
@@ -277,38 +288,38 @@ void DictionaryWindow::switchCaptureOff(CaptureOff path) {
     if (s.onlyIfOn && !m_capture->isOn())
         return;
     if (s.showButton)
-        m_controls.Cmd_Toolbar[2]->show();
+        toolbarButton(Command::CaptureOn)->show();
     m_capture->switchOff();
-    if (QAction* item = m_controls.menuItem("mnuDic", 4))
+    if (QAction* item = menuAction(Command::CaptureToggle))
         item->setChecked(false);
     if (s.sound)
-        m_host.playSound(kImportSound);
+        m_host.playSound(Sound::WordImported);
     if (s.clearClipboard)
         m_capture->clearClipboard();
 }
 
 void DictionaryWindow::importText(const QString& text) {
-    (englishToArmenian() ? m_controls.Txt_Words : m_controls.Txt_Words_Arm)->setText(text);
+    (englishToArmenian() ? m_controls.searchBox : m_controls.armenianSearchBox)->setText(text);
     if (m_design.importRestoresWindow && isMinimized())
         showNormal();
-    m_host.playSound(kImportSound);
+    m_host.playSound(Sound::WordImported);
 }
 
-void DictionaryWindow::Txt_Words_Change() {
+void DictionaryWindow::englishSearchChanged() {
     const LookupOutcome o = m_dictionary.lookUp(Direction::EnglishToArmenian,
-                                                toArm(m_controls.Txt_Words->text()), m_targets[0]);
-    showOutcome(o, m_controls.Txt_WordData, m_controls.Txt_Means);
+                                                toArm(m_controls.searchBox->text()), m_targets[0]);
+    showOutcome(o, m_controls.foundWord, m_controls.meaningBox);
 }
 
-void DictionaryWindow::Txt_Words_Arm_Change() {
+void DictionaryWindow::armenianSearchChanged() {
     const LookupOutcome o = m_dictionary.lookUp(
-        Direction::ArmenianToEnglish, toArm(m_controls.Txt_Words_Arm->text()), m_targets[1]);
-    showOutcome(o, m_controls.Txt_WordData_Arm, m_controls.Txt_Means_Arm);
+        Direction::ArmenianToEnglish, toArm(m_controls.armenianSearchBox->text()), m_targets[1]);
+    showOutcome(o, m_controls.armenianFoundWord, m_controls.armenianMeaningBox);
 }
 
 void DictionaryWindow::clearSearchBoxes() {
-    m_controls.Txt_Words->setText(QString());
-    m_controls.Txt_Words_Arm->setText(QString());
+    m_controls.searchBox->setText(QString());
+    m_controls.armenianSearchBox->setText(QString());
 }
 
 bool DictionaryWindow::eventFilter(QObject* watched, QEvent* e) {
@@ -328,7 +339,7 @@ void DictionaryWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (m_firstShow) { // centred on the screen when first shown, ready for typing
         m_firstShow = false;
-        (englishToArmenian() ? m_controls.Txt_Words : m_controls.Txt_Words_Arm)->setFocus();
+        (englishToArmenian() ? m_controls.searchBox : m_controls.armenianSearchBox)->setFocus();
         if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             QRect r = frameGeometry();
             r.moveCenter(s->availableGeometry().center());

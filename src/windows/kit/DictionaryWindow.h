@@ -7,6 +7,7 @@
 #include "core/design/WindowDesign.h"
 #include "core/lookup/Dictionary.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 namespace quorvane {
 
 class ClipboardCapture;
+class PictureButton;
 enum class CaptureOff;
 class KeyboardPanel;
 class WindowHost;
@@ -46,12 +48,18 @@ public:
     void switchCaptureOn(bool fromMenu);
     void switchCaptureOff(CaptureOff path);
 
-    // Handlers.
-    void Cmd_Tab_Click(int index);
-    void Cmd_Toolbar_Click(int index);
+    // What a direction tab does: the tab sound, the direction, capture off.
+    void chooseDirection(Direction dir);
+    // What the toolbar button of `command` does; nothing when the window has none.
+    void pressToolbar(Command command);
+    // A toolbar button's or menu item's command, after its sound.
     void runCommand(const CommandRow& row);
-    void Txt_Words_Change();
-    void Txt_Words_Arm_Change();
+    // The toolbar button and menu item of a command, or null.
+    PictureButton* toolbarButton(Command command) const;
+    QAction* menuAction(Command command) const;
+    // The two lookups, run on each change of a search box's text.
+    void englishSearchChanged();
+    void armenianSearchChanged();
 
     // Both search boxes emptied, English first; each runs its lookup.
     void clearSearchBoxes();

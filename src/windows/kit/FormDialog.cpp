@@ -40,7 +40,7 @@ QFont formFont(const FormFont& font) {
 
 QString designText(const char* text) {
     QString s = QString::fromUtf8(text);
-    return s.replace(QLatin1String("@home"), webPageAddress(1));
+    return s.replace(QLatin1String("@home"), webPageAddress(WebPage::Home));
 }
 
 namespace {

@@ -26,7 +26,7 @@ void KeyLabel::mouseReleaseEvent(QMouseEvent* e) {
         emit Click(m_index);
 }
 
-void lbl_Key_Click(QLineEdit* box, int index) {
+void keyClicked(QLineEdit* box, int index) {
     QString text = box->text();
     QString key;
     if (index >= 0 && index < kBackKey) {

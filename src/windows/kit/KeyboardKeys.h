@@ -26,7 +26,7 @@ private:
 
 // The key's text is added at the end of the box, wherever the caret is; the
 // back key removes the last character. The box then has the focus.
-void lbl_Key_Click(QLineEdit* Txt_Words_Arm, int index);
+void keyClicked(QLineEdit* armenianSearchBox, int index);
 
 // The pointer shown over the key labels: a hand with the index finger up.
 QCursor handPointer();

@@ -19,30 +19,30 @@ KeyboardPanel::KeyboardPanel(const WindowDesign& design, QWidget* window, QWidge
         auto* key = new KeyLabel(k.index, client);
         key->setGeometry(twipsRect(k.left, k.top, k.width, k.height));
         connect(key, &KeyLabel::Click, this,
-                [armenianBox](int index) { lbl_Key_Click(armenianBox, index); });
+                [armenianBox](int index) { keyClicked(armenianBox, index); });
         m_keys.at(size_t(k.index)) = key;
     }
-    Timer_Resize.setInterval(kTickMs);
-    connect(&Timer_Resize, &QTimer::timeout, this, &KeyboardPanel::tick);
+    slideTimer.setInterval(kTickMs);
+    connect(&slideTimer, &QTimer::timeout, this, &KeyboardPanel::tick);
 }
 
 void KeyboardPanel::start() {
-    if (!Timer_Resize.isActive())
-        Timer_Resize.start();
+    if (!slideTimer.isActive())
+        slideTimer.start();
 }
 
 void KeyboardPanel::tick() {
     // A minimized window cannot show the animation: the slide ends at once,
     // so the panel is never left half open.
     const bool minimized = m_window->isMinimized();
-    SlideStep s = slideStep(m_height, KeyboardShown, m_folded, m_open);
+    SlideStep s = slideStep(m_height, panelOpen, m_folded, m_open);
     while (minimized && !s.ended)
         s = slideStep(s.height, s.shown, m_folded, m_open);
     m_height = s.height;
     applyHeight();
     if (s.ended) {
-        Timer_Resize.stop();
-        KeyboardShown = s.shown;
+        slideTimer.stop();
+        panelOpen = s.shown;
     }
     emit heightChanged(m_height);
 }

@@ -26,8 +26,8 @@ public:
     KeyboardPanel(const WindowDesign& design, QWidget* window, QWidget* client,
                   QLineEdit* armenianBox);
 
-    bool KeyboardShown = false;
-    QTimer Timer_Resize;
+    bool panelOpen = false;
+    QTimer slideTimer;
 
     // Enabling the timer while a slide runs changes nothing.
     void start();

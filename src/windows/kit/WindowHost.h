@@ -1,6 +1,7 @@
 #pragma once
 // What a dictionary window asks of the application: the change to the other
 // window, the dialogs, and the shutdown. Windows never reach each other.
+#include "core/sound/EventSound.h"
 
 namespace quorvane {
 
@@ -16,8 +17,8 @@ public:
     virtual void openSettings(DictionaryWindow& from) = 0;
     virtual void openAbout(DictionaryWindow& from) = 0;
     virtual void showCaptureNotice(DictionaryWindow& from) = 0;
-    // Event sound `number` (1 to 5), if the user's settings let it play.
-    virtual void playSound(int number) = 0;
+    // An event sound, if the user's settings let it play.
+    virtual void playSound(Sound sound) = 0;
     // The window has accepted its close request: the program shuts down.
     virtual void windowClosed(DictionaryWindow& window) = 0;
 };

@@ -7,7 +7,8 @@
 
 namespace quorvane {
 
-void PlayEventSound(const Settings& s, unsigned char number) {
+void playEventSound(const Settings& s, Sound sound) {
+    const std::size_t number = static_cast<std::size_t>(sound);
     if (number < 1 || number > kSoundKeys.size() || !services().sounds)
         return;
     const SettingKey& sw = settingKey(kSoundKeys[number - 1]);

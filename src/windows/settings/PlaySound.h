@@ -1,13 +1,13 @@
 #pragma once
-// Event sounds: 1 word imported, 2 toolbar button, 3 tab change, 4 change to
-// the compact window, 5 change to the large window. Each has its switch among
-// the run's settings, which the application holds.
+// Event sounds: each has its switch among the run's settings, which the
+// application holds.
+#include "core/sound/EventSound.h"
 
 namespace quorvane {
 
 struct Settings;
 
-// Plays sound `number` when its switch in `s` is on; other numbers are silence.
-void PlayEventSound(const Settings& s, unsigned char number);
+// Plays `sound` when its switch in `s` is on; Sound::None is silence.
+void playEventSound(const Settings& s, Sound sound);
 
 } // namespace quorvane

@@ -10,7 +10,7 @@ class SettingsHost {
 public:
     virtual ~SettingsHost() = default;
 
-    // ApplyAppearance on the window `call.window` names: 1 the large window, any
+    // applyAppearance on the window `call.window` names: 1 the large window, any
     // other value the compact one. What a call to the large window shows becomes the
     // run's appearance.
     virtual void applyAppearance(const AppearanceCall& call) = 0;

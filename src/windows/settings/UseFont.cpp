@@ -8,11 +8,11 @@
 
 namespace quorvane {
 
-void ApplyArmenianFont(DictionaryWindow& window) {
+void applyArmenianFont(DictionaryWindow& window) {
     const DictionaryControls& c = window.controls();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{c.Txt_Words_Arm, c.ListView_Arm, c.Txt_Means_Arm,
-                                         c.ListViewEnglish, c.Txt_Words, c.Txt_Means}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{c.armenianSearchBox, c.armenianHeadwords,
+                                                      c.armenianMeaningBox, c.englishHeadwords,
+                                                      c.searchBox, c.meaningBox}) {
         if (!w)
             continue;
         QFont f = w->font();

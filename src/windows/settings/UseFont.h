@@ -7,6 +7,6 @@ class DictionaryWindow;
 
 // Gives the window's search boxes, meaning boxes and headword lists a font
 // family with Armenian glyphs; size, style and colour stay as they are.
-void ApplyArmenianFont(DictionaryWindow& window);
+void applyArmenianFont(DictionaryWindow& window);
 
 } // namespace quorvane

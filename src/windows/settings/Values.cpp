@@ -29,9 +29,9 @@ void setRole(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 QList<QWidget*> controlsOf(const DictionaryControls& c, Appearance role) {
     QList<QWidget*> out;
     switch (role) {
-    case Appearance::SearchBox: out = {c.Txt_Words, c.Txt_Words_Arm}; break;
-    case Appearance::WordList: out = {c.ListViewEnglish, c.ListView_Arm}; break;
-    case Appearance::Meaning: out = {c.Txt_Means, c.Txt_Means_Arm}; break;
+    case Appearance::SearchBox: out = {c.searchBox, c.armenianSearchBox}; break;
+    case Appearance::WordList: out = {c.englishHeadwords, c.armenianHeadwords}; break;
+    case Appearance::Meaning: out = {c.meaningBox, c.armenianMeaningBox}; break;
     case Appearance::None: break;
     }
     out.removeAll(nullptr);
@@ -39,8 +39,8 @@ QList<QWidget*> controlsOf(const DictionaryControls& c, Appearance role) {
 }
 
 QList<QWidget*> textControls(const DictionaryControls& c) {
-    QList<QWidget*> out = {c.Txt_Words,    c.Txt_Words_Arm, c.ListViewEnglish,
-                           c.ListView_Arm, c.Txt_Means,     c.Txt_Means_Arm};
+    QList<QWidget*> out = {c.searchBox,         c.armenianSearchBox, c.englishHeadwords,
+                           c.armenianHeadwords, c.meaningBox,        c.armenianMeaningBox};
     out.removeAll(nullptr);
     return out;
 }
@@ -60,10 +60,10 @@ void colourRole(const DictionaryControls& c, Appearance role, std::int32_t value
 
 } // namespace
 
-void ApplyAppearance(DictionaryWindow& window, const AppearanceCall& call) {
+void applyAppearance(DictionaryWindow& window, const AppearanceCall& call) {
     const DictionaryControls& c = window.controls();
     colourRole(c, Appearance::SearchBox, call.searchBoxColour);
-    if (c.ListViewEnglish) // the compact window has no headword list
+    if (c.englishHeadwords) // the compact window has no headword list
         colourRole(c, Appearance::WordList, call.wordListColour);
     colourRole(c, Appearance::Meaning, call.meaningColour);
     const QList<QWidget*> text = textControls(c);
@@ -88,14 +88,14 @@ void ApplyAppearance(DictionaryWindow& window, const AppearanceCall& call) {
 void readAppearance(const DictionaryWindow& big, Settings& s) {
     const DictionaryControls& c = big.controls();
     auto value = [](const QColor& q) { return colourValue({q.red(), q.green(), q.blue()}); };
-    s.Color_SearchBox = value(c.Txt_Words->palette().color(QPalette::Base));
-    if (c.ListViewEnglish)
-        s.Color_WordList = value(c.ListViewEnglish->palette().color(QPalette::Base));
-    s.Color_Meaning = value(c.Txt_Means->palette().color(QPalette::Base));
-    s.Font_Color = value(c.Txt_Words->palette().color(QPalette::Text));
-    s.Font_Size = c.Txt_Words->font().pointSizeF();
+    s.Color_SearchBox = value(c.searchBox->palette().color(QPalette::Base));
+    if (c.englishHeadwords)
+        s.Color_WordList = value(c.englishHeadwords->palette().color(QPalette::Base));
+    s.Color_Meaning = value(c.meaningBox->palette().color(QPalette::Base));
+    s.Font_Color = value(c.searchBox->palette().color(QPalette::Text));
+    s.Font_Size = c.searchBox->font().pointSizeF();
     s.Font_Style = static_cast<std::int16_t>(
-        styleCode({c.Txt_Words->font().bold(), c.Txt_Words->font().italic()}));
+        styleCode({c.searchBox->font().bold(), c.searchBox->font().italic()}));
 }
 
 } // namespace quorvane

@@ -34,7 +34,7 @@ void TestArmCase::lowerCase() {
     QFETCH(QByteArray, in);
     QFETCH(QByteArray, out);
     const std::string arg = in.toStdString();
-    QCOMPARE(QByteArray::fromStdString(ArmLowerCase(arg)), out);
+    QCOMPARE(QByteArray::fromStdString(armLowerCase(arg)), out);
     QCOMPARE(QByteArray::fromStdString(arg), in); // argument untouched
 }
 

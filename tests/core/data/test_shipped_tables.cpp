@@ -106,7 +106,7 @@ void TestShippedTables::headwordsAreUniqueAndLowerCase() {
             const std::string text(m_stores[t].row(n));
             QVERIFY2(seen.insert(text).second,
                      qPrintable("twice: " + QString::fromStdString(armToUtf8(text))));
-            QVERIFY2(ArmLowerCase(text) == text &&
+            QVERIFY2(armLowerCase(text) == text &&
                          std::none_of(text.begin(), text.end(),
                                       [](char c) { return c >= 'A' && c <= 'Z'; }),
                      qPrintable("capital: " + QString::fromStdString(armToUtf8(text))));

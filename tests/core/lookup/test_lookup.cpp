@@ -58,17 +58,17 @@ private slots:
 
 void TestLookup::startRows() {
     Fixture f;
-    QCOMPARE(EnglishStartRow(f.rows, "b"), 4);
-    QCOMPARE(EnglishStartRow(f.rows, "W"), 6);
-    QCOMPARE(EnglishStartRow(f.rows, "c"), 6); // no c: starts where c would be filed
-    QCOMPARE(EnglishStartRow(f.rows, "1"), 1);
-    QCOMPARE(EnglishStartRow(f.rows, ""), 1);
-    QCOMPARE(ArmenianStartRow(f.rows, "\xE1"), 3);     // vo
-    QCOMPARE(ArmenianStartRow(f.rows, "\xE1\xF5"), 4); // vo-yiwn overrides vo
-    QCOMPARE(ArmenianStartRow(f.rows, "\xE0\xF4"), 4); // the same in capitals
-    QCOMPARE(ArmenianStartRow(f.rows, "\xF5"), 1);     // yiwn alone
-    QCOMPARE(ArmenianStartRow(f.rows, "\xA2"), 6);     // ech-yiwn
-    QCOMPARE(ArmenianStartRow(f.rows, "A"), 1);
+    QCOMPARE(englishStartRow(f.rows, "b"), 4);
+    QCOMPARE(englishStartRow(f.rows, "W"), 6);
+    QCOMPARE(englishStartRow(f.rows, "c"), 6); // no c: starts where c would be filed
+    QCOMPARE(englishStartRow(f.rows, "1"), 1);
+    QCOMPARE(englishStartRow(f.rows, ""), 1);
+    QCOMPARE(armenianStartRow(f.rows, "\xE1"), 3);     // vo
+    QCOMPARE(armenianStartRow(f.rows, "\xE1\xF5"), 4); // vo-yiwn overrides vo
+    QCOMPARE(armenianStartRow(f.rows, "\xE0\xF4"), 4); // the same in capitals
+    QCOMPARE(armenianStartRow(f.rows, "\xF5"), 1);     // yiwn alone
+    QCOMPARE(armenianStartRow(f.rows, "\xA2"), 6);     // ech-yiwn
+    QCOMPARE(armenianStartRow(f.rows, "A"), 1);
 }
 
 void TestLookup::english_data() {

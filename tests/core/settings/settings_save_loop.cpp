@@ -24,11 +24,11 @@ int main() {
     // Long enough that a kill often lands inside a write.
     second.Font_Color = 1234567;
     StderrUi ui;
-    if (!SaveSettings(first, ui))
+    if (!saveSettingsFile(first, ui))
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);
     for (unsigned long i = 1;; ++i)
-        if (!SaveSettings(i % 2 ? second : first, ui))
+        if (!saveSettingsFile(i % 2 ? second : first, ui))
             return 1;
 }

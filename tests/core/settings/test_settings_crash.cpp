@@ -53,7 +53,7 @@ void TestSettingsCrash::killedDuringSaves() {
         reader.XMLLoadFormFile(path);
         Settings s;
         try {
-            ReadSettings(reader, s);
+            readSettings(reader, s);
         } catch (const std::exception& e) {
             QFAIL(qPrintable(QStringLiteral("round %1: %2").arg(round).arg(e.what())));
         }
@@ -72,7 +72,7 @@ void TestSettingsCrash::killedDuringSaves() {
     } ui;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(cache));
     Settings s;
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     QCOMPARE(
         QDir(cache + "/quorvane").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList{"talvex_setting.xml"});

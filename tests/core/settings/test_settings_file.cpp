@@ -204,23 +204,23 @@ void TestSettingsFile::folder() {
     else
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.isEmpty() ? "" : home + "/" + xdg));
 
-    const QString folder = SettingsFolder();
+    const QString folder = settingsFolder();
     QCOMPARE(folder, home + "/" + expected);
     QVERIFY(QFileInfo(folder).isDir());
     // Only the user can look in, also in the folders made on the way.
     QCOMPARE(modeOf(folder), 0700);
     QCOMPARE(modeOf(QFileInfo(folder + "..").absoluteFilePath()), 0700);
-    QCOMPARE(SettingsPath(), folder + "/talvex_setting.xml");
-    QCOMPARE(SettingsFolder(), folder); // an existing folder is fine
+    QCOMPARE(settingsPath(), folder + "/talvex_setting.xml");
+    QCOMPARE(settingsFolder(), folder); // an existing folder is fine
 }
 
 void TestSettingsFile::folderThatCannotBeMade() {
     writeFile(m_home->filePath("file"), "x");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath("file")));
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, settingsFolder());
     qunsetenv("XDG_CONFIG_HOME");
     qputenv("HOME", "");
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, settingsFolder());
 }
 
 void TestSettingsFile::defaultFileText() {
@@ -232,7 +232,7 @@ void TestSettingsFile::defaultFileText() {
 void TestSettingsFile::firstStartWritesDefaults() {
     FakeUi ui;
     Settings s;
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     QCOMPARE(ui.texts, QStringList());
     QCOMPARE(readFile(path()), kDefaultFile);
     QCOMPARE(s, defaultSettings());
@@ -315,7 +315,7 @@ void TestSettingsFile::load() {
     writeFile(damagedPath(), "an older damaged file");
     FakeUi ui;
     Settings s;
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     QCOMPARE(valuesOf(s), values);
     QCOMPARE(readFile(path()), replaced ? kDefaultFile : file);
     // what the user had is kept beside the defaults, the newest damaged file only
@@ -335,13 +335,13 @@ void TestSettingsFile::largeFiles() {
     writeFile(path(), big);
     FakeUi ui;
     Settings s;
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     QCOMPARE(s.Color_Meaning, 255);
     QCOMPARE(QFileInfo(path()).size(), big.size());
 
     QFile f(path());
     QVERIFY(f.resize(XMLLib::kMaxFileSize + 1));
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     QCOMPARE(s, defaultSettings());
     QCOMPARE(readFile(path()), kDefaultFile);
     QCOMPARE(ui.texts, QStringList());
@@ -358,7 +358,7 @@ void TestSettingsFile::flagsReadBeforeAFailureStay() {
     Settings s;
     s.Sound_Tabs = true;
     s.Color_SearchBox = 42;
-    QVERIFY_THROWS_EXCEPTION(SettingsValueError, ReadSettings(reader, s));
+    QVERIFY_THROWS_EXCEPTION(SettingsValueError, readSettings(reader, s));
     QCOMPARE(valuesOf(s), QByteArray("1 0 1 0 0 42 0 0 0 0 0"));
 }
 
@@ -370,7 +370,7 @@ void TestSettingsFile::folderNotWritable() {
     FakeUi ui;
     Settings s;
     s.Font_Color = 5;
-    QVERIFY(!LoadSettings(s, ui));
+    QVERIFY(!loadSettingsFile(s, ui));
     QCOMPARE(ui.texts, QStringList{"Can not access to " + m_home->filePath("file") +
                                    "/quorvane//talvex_setting.xml"});
     QCOMPARE(ui.titles, QStringList{"Error"});
@@ -381,7 +381,7 @@ void TestSettingsFile::directoryAtThePath() {
     QVERIFY(QDir().mkpath(path()));
     FakeUi ui;
     Settings s;
-    QVERIFY(!LoadSettings(s, ui));
+    QVERIFY(!loadSettingsFile(s, ui));
     QCOMPARE(ui.texts, QStringList{"Can not access to " + path()});
     QVERIFY(QFileInfo(path()).isDir());
 }
@@ -404,7 +404,7 @@ void TestSettingsFile::linkAtThePath() {
     QVERIFY(QFile::link(target, path()));
     FakeUi ui;
     Settings s;
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     QCOMPARE(s, defaultSettings());
     QVERIFY(!QFileInfo(path()).isSymLink());
     QCOMPARE(readFile(path()), kDefaultFile);
@@ -440,7 +440,7 @@ void TestSettingsFile::saveFormat() {
     s.Font_Style = std::int16_t(style);
     s.Color_SearchBox = colour;
     FakeUi ui;
-    QVERIFY(SaveSettings(s, ui));
+    QVERIFY(saveSettingsFile(s, ui));
     const QByteArray file = readFile(path());
     const QList<QByteArray> parts = lines.split(' ');
     QByteArray expected = withValue("Sound_Tabs", "0");
@@ -463,9 +463,9 @@ void TestSettingsFile::saveRoundTrip() {
     saved.Font_Size = 14;
     saved.Font_Style = 2;
     FakeUi ui;
-    QVERIFY(SaveSettings(saved, ui));
+    QVERIFY(saveSettingsFile(saved, ui));
     Settings loaded = defaultSettings();
-    QVERIFY(LoadSettings(loaded, ui));
+    QVERIFY(loadSettingsFile(loaded, ui));
     QCOMPARE(loaded, saved);
     QCOMPARE(ui.texts, QStringList());
     // Nothing but the settings file is left in the folder.
@@ -480,7 +480,7 @@ void TestSettingsFile::saveReplacesAPlantedLink() {
     writeFile(target, "precious");
     QVERIFY(QFile::link(target, path()));
     FakeUi ui;
-    QVERIFY(SaveSettings(defaultSettings(), ui));
+    QVERIFY(saveSettingsFile(defaultSettings(), ui));
     QCOMPARE(readFile(target), QByteArray("precious"));
     QVERIFY(!QFileInfo(path()).isSymLink());
     QCOMPARE(readFile(path()), kDefaultFile);
@@ -490,7 +490,7 @@ void TestSettingsFile::saveFailureTellsOnce() {
     QVERIFY(QDir().mkpath(path()));
     writeFile(path() + "/keep", "x");
     FakeUi ui;
-    QVERIFY(!SaveSettings(defaultSettings(), ui));
+    QVERIFY(!saveSettingsFile(defaultSettings(), ui));
     QCOMPARE(ui.texts, QStringList{"Can not access to " + path()});
     QCOMPARE(ui.titles, QStringList{"Error"});
     QCOMPARE(readFile(path() + "/keep"), QByteArray("x"));
@@ -498,14 +498,14 @@ void TestSettingsFile::saveFailureTellsOnce() {
 
 void TestSettingsFile::cacheFolder() {
     // where earlier versions kept the settings, and the export file still goes; not made
-    QCOMPARE(CacheFolder(), m_home->filePath("cache") + "/quorvane/");
+    QCOMPARE(cacheFolder(), m_home->filePath("cache") + "/quorvane/");
     qunsetenv("XDG_CACHE_HOME");
-    QCOMPARE(CacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    QCOMPARE(cacheFolder(), m_home->filePath(".cache") + "/quorvane/");
     qputenv("XDG_CACHE_HOME", "relative");
-    QCOMPARE(CacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    QCOMPARE(cacheFolder(), m_home->filePath(".cache") + "/quorvane/");
     QVERIFY(!QFileInfo::exists(m_home->filePath(".cache")));
     qputenv("HOME", "");
-    QCOMPARE(CacheFolder(), QString());
+    QCOMPARE(cacheFolder(), QString());
 }
 
 void TestSettingsFile::carryOverFromTheCacheFolder_data() {
@@ -540,7 +540,7 @@ void TestSettingsFile::carryOverFromTheCacheFolder() {
 
     FakeUi ui;
     Settings s;
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     QCOMPARE(ui.texts, QStringList());
     const bool carried = kind == "old" || kind == "damaged";
     const bool oldLeft = kind == "both" || kind == "0777" || kind == "same";
@@ -580,7 +580,7 @@ void TestSettingsFile::saveHitsAWriteFailure() {
     const std::string before = settingsFileText(defaultSettings());
     if (limit == "rlimit") {
         FakeUi ui;
-        QVERIFY(SaveSettings(defaultSettings(), ui));
+        QVERIFY(saveSettingsFile(defaultSettings(), ui));
     }
 
     const QByteArray report = inChild([&]() -> QByteArray {
@@ -598,7 +598,7 @@ void TestSettingsFile::saveHitsAWriteFailure() {
                 ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
                 return "skip: tmpfs cannot be mounted";
             FakeUi first;
-            if (!SaveSettings(defaultSettings(), first))
+            if (!saveSettingsFile(defaultSettings(), first))
                 return "the first save failed";
             QFile filler(m_config + "/filler");
             if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -608,7 +608,7 @@ void TestSettingsFile::saveHitsAWriteFailure() {
             }
         }
         FakeUi ui;
-        if (SaveSettings(changed, ui))
+        if (saveSettingsFile(changed, ui))
             return "saved";
         return (ui.titles.join(',') + "|" + ui.texts.join(',') + "|" +
                 QString::fromLatin1(readFile(path())))
@@ -672,7 +672,7 @@ void TestSettingsFile::staleTemporariesRemovedAtStart() {
     }
     FakeUi ui;
     Settings s;
-    QVERIFY(LoadSettings(s, ui));
+    QVERIFY(loadSettingsFile(s, ui));
     for (int fd : held)
         ::close(fd);
     for (const Entry& e : entries) {
@@ -712,14 +712,14 @@ void TestSettingsFile::refusedFolder() {
     FakeUi ui;
     Settings s;
     s.Font_Color = 5;
-    QVERIFY(!LoadSettings(s, ui));
+    QVERIFY(!loadSettingsFile(s, ui));
     QCOMPARE(s, defaultSettings());
-    QVERIFY(!SaveSettings(s, ui));
+    QVERIFY(!saveSettingsFile(s, ui));
     const QString text = "Can not access to " + path();
     QCOMPARE(ui.texts, (QStringList{text, text}));
     QCOMPARE(ui.titles, (QStringList{"Error", "Error"}));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SettingsFolder());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, settingsFolder());
 }
 
 QTEST_APPLESS_MAIN(TestSettingsFile)

@@ -3,7 +3,7 @@
 #include "TestWindows.h"
 #include "core/armenian/Arm_Case.h"
 #include "core/lookup/StartRows.h"
-#include "windows/app/frmBigSize.h"
+#include "windows/app/LargeWindow.h"
 #include "windows/controls/ArmSciiQt.h"
 #include "windows/controls/WordListModel.h"
 #include "windows/controls/WordListView.h"
@@ -41,8 +41,8 @@ private:
     void type(QWidget* w, const QString& text);
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;
-    std::unique_ptr<frmBigSize> m_big;
-    const DictionaryControls& c() const { return m_big->controls(); }
+    std::unique_ptr<LargeWindow> m_large;
+    const DictionaryControls& c() const { return m_large->controls(); }
 };
 
 void TestBigSize::type(QWidget* w, const QString& text) {
@@ -52,107 +52,107 @@ void TestBigSize::type(QWidget* w, const QString& text) {
 
 void TestBigSize::initTestCase() {
     loadShippedTables(m_dict);
-    m_big = std::make_unique<frmBigSize>(m_dict, m_host);
-    m_big->storesLoaded();
+    m_large = std::make_unique<LargeWindow>(m_dict, m_host);
+    m_large->storesLoaded();
     const Dictionary& s = m_dict;
-    QVERIFY(s.ListViewEnglish.rowCount() > 100);
-    QVERIFY(s.ListView_Arm.rowCount() > 100);
+    QVERIFY(s.englishHeadwords.rowCount() > 100);
+    QVERIFY(s.armenianHeadwords.rowCount() > 100);
 }
 
 void TestBigSize::init() {
-    c().Txt_Words->clear();
-    c().Txt_Words_Arm->clear();
+    c().searchBox->clear();
+    c().armenianSearchBox->clear();
 }
 
 void TestBigSize::stateAtLoad() {
-    frmBigSize fresh(m_dict, m_host);
+    LargeWindow fresh(m_dict, m_host);
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     QCOMPARE(fresh.windowTitle(), QString("Quorvane"));
     QCOMPARE(fresh.controls().client->size(), QSize(534, 432));
-    QVERIFY(fresh.controls().Txt_Words->isVisible());
-    QVERIFY(fresh.controls().ListViewEnglish->isVisible());
-    QVERIFY(fresh.controls().Txt_Means->isVisible());
+    QVERIFY(fresh.controls().searchBox->isVisible());
+    QVERIFY(fresh.controls().englishHeadwords->isVisible());
+    QVERIFY(fresh.controls().meaningBox->isVisible());
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             fresh.controls().Txt_Words_Arm, fresh.controls().ListView_Arm,
-             fresh.controls().Txt_Means_Arm, fresh.controls().Txt_WordData,
-             fresh.controls().Txt_WordData_Arm})
+             fresh.controls().armenianSearchBox, fresh.controls().armenianHeadwords,
+             fresh.controls().armenianMeaningBox, fresh.controls().foundWord,
+             fresh.controls().armenianFoundWord})
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
-    QCOMPARE(fresh.controls().Txt_Words->geometry(), QRect(197, 68, 311, 24));
-    QCOMPARE(fresh.controls().ListViewEnglish->geometry(), QRect(193, 109, 319, 205));
-    QCOMPARE(fresh.controls().Txt_WordData->text(), QString(" Word found "));
-    QCOMPARE(fresh.LastFoundEnglish, qint16(0));
-    QVERIFY(!fresh.keyboard().KeyboardShown);
+    QCOMPARE(fresh.controls().searchBox->geometry(), QRect(197, 68, 311, 24));
+    QCOMPARE(fresh.controls().englishHeadwords->geometry(), QRect(193, 109, 319, 205));
+    QCOMPARE(fresh.controls().foundWord->text(), QString(" Word found "));
+    QCOMPARE(fresh.lastFoundEnglish, qint16(0));
+    QVERIFY(!fresh.keyboard().panelOpen);
     QVERIFY(!fresh.capture().isOn());
-    QVERIFY(!fresh.keyboard().Timer_Resize.isActive());
+    QVERIFY(!fresh.keyboard().slideTimer.isActive());
 }
 
 void TestBigSize::typingEnglishLetterByLetter() {
-    const WordStore& heads = m_dict.ListViewEnglish;
+    const WordStore& heads = m_dict.englishHeadwords;
     const QString word = "help";
     int previous = 0;
     for (int n = 1; n <= word.size(); ++n) {
-        type(c().Txt_Words, word.mid(n - 1, 1));
+        type(c().searchBox, word.mid(n - 1, 1));
         const std::string prefix = word.left(n).toStdString();
-        const int expected = heads.findPrefix(EnglishStartRow(shippedStartRows(), prefix), prefix);
+        const int expected = heads.findPrefix(englishStartRow(shippedStartRows(), prefix), prefix);
         QVERIFY(expected > 0);
-        QCOMPARE(c().ListViewEnglish->selectedRow(), expected);
-        QCOMPARE(int(m_big->LastFoundEnglish), expected);
-        QCOMPARE(c().ListViewEnglish->wordModel()->rowIcon(expected), 2);
+        QCOMPARE(c().englishHeadwords->selectedRow(), expected);
+        QCOMPARE(int(m_large->lastFoundEnglish), expected);
+        QCOMPARE(c().englishHeadwords->wordModel()->rowIcon(expected), 2);
         if (previous && previous != expected)
-            QCOMPARE(c().ListViewEnglish->wordModel()->rowIcon(previous), 1);
-        QCOMPARE(c().Txt_WordData->text(), fromArm(heads.row(expected)));
+            QCOMPARE(c().englishHeadwords->wordModel()->rowIcon(previous), 1);
+        QCOMPARE(c().foundWord->text(), fromArm(heads.row(expected)));
         QVERIFY(
-            c().ListViewEnglish->visualRect(c().ListViewEnglish->model()->index(expected - 1, 0))
-                .intersects(c().ListViewEnglish->viewport()->rect()));
+            c().englishHeadwords->visualRect(c().englishHeadwords->model()->index(expected - 1, 0))
+                .intersects(c().englishHeadwords->viewport()->rect()));
         previous = expected;
     }
-    QCOMPARE(c().Txt_WordData->text(), QString("help"));
-    QVERIFY(!c().Txt_Means->toPlainText().isEmpty());
+    QCOMPARE(c().foundWord->text(), QString("help"));
+    QVERIFY(!c().meaningBox->toPlainText().isEmpty());
 }
 
 void TestBigSize::englishCapitalsMatchTheSame() {
-    c().Txt_Words->setText("House");
-    const int row = c().ListViewEnglish->selectedRow();
-    const QString meaning = c().Txt_Means->toPlainText();
-    c().Txt_Words->setText("house");
-    QCOMPARE(c().ListViewEnglish->selectedRow(), row);
-    QCOMPARE(c().Txt_Means->toPlainText(), meaning);
-    QCOMPARE(c().Txt_Words->text(), QString("house")); // the box keeps what was typed
+    c().searchBox->setText("House");
+    const int row = c().englishHeadwords->selectedRow();
+    const QString meaning = c().meaningBox->toPlainText();
+    c().searchBox->setText("house");
+    QCOMPARE(c().englishHeadwords->selectedRow(), row);
+    QCOMPARE(c().meaningBox->toPlainText(), meaning);
+    QCOMPARE(c().searchBox->text(), QString("house")); // the box keeps what was typed
 }
 
 void TestBigSize::noMatchKeepsSelectionAndDropsIcon() {
-    c().Txt_Words->setText("hous");
-    const int row = c().ListViewEnglish->selectedRow();
+    c().searchBox->setText("hous");
+    const int row = c().englishHeadwords->selectedRow();
     QVERIFY(row > 0);
-    c().Txt_Words->setText("housqq");
-    QCOMPARE(c().ListViewEnglish->selectedRow(), row);
-    QCOMPARE(c().ListViewEnglish->wordModel()->rowIcon(row), 1);
-    QCOMPARE(int(m_big->LastFoundEnglish), row);
-    QVERIFY(c().Txt_Means->toPlainText().isEmpty());
-    QCOMPARE(c().Txt_WordData->text(), fromArm(m_dict.ListViewEnglish.row(row)));
+    c().searchBox->setText("housqq");
+    QCOMPARE(c().englishHeadwords->selectedRow(), row);
+    QCOMPARE(c().englishHeadwords->wordModel()->rowIcon(row), 1);
+    QCOMPARE(int(m_large->lastFoundEnglish), row);
+    QVERIFY(c().meaningBox->toPlainText().isEmpty());
+    QCOMPARE(c().foundWord->text(), fromArm(m_dict.englishHeadwords.row(row)));
 }
 
 void TestBigSize::deletingTheTextEmptiesTheBoxes() {
-    c().Txt_Words->setText("ha");
-    const int row = c().ListViewEnglish->selectedRow();
-    c().Txt_Words->setText("");
-    QVERIFY(c().Txt_Means->toPlainText().isEmpty());
-    QVERIFY(c().Txt_WordData->text().isEmpty());
-    QCOMPARE(c().ListViewEnglish->wordModel()->rowIcon(row), 1);
-    QCOMPARE(c().ListViewEnglish->selectedRow(), row);
+    c().searchBox->setText("ha");
+    const int row = c().englishHeadwords->selectedRow();
+    c().searchBox->setText("");
+    QVERIFY(c().meaningBox->toPlainText().isEmpty());
+    QVERIFY(c().foundWord->text().isEmpty());
+    QCOMPARE(c().englishHeadwords->wordModel()->rowIcon(row), 1);
+    QCOMPARE(c().englishHeadwords->selectedRow(), row);
 }
 
 void TestBigSize::meaningShowsOneAlternativePerLine() {
     const Dictionary& s = m_dict;
-    for (int n = 1; n <= s.ListViewEnglish.rowCount(); ++n) {
-        const std::string_view meaning = s.ListView_ArmMean.row(n);
+    for (int n = 1; n <= s.englishHeadwords.rowCount(); ++n) {
+        const std::string_view meaning = s.armenianMeanings.row(n);
         if (meaning.find(',') == std::string_view::npos)
             continue;
-        c().Txt_Words->setText(fromArm(s.ListViewEnglish.row(n)));
-        if (c().ListViewEnglish->selectedRow() != n)
+        c().searchBox->setText(fromArm(s.englishHeadwords.row(n)));
+        if (c().englishHeadwords->selectedRow() != n)
             continue; // an earlier row begins with the same text
-        const QStringList lines = c().Txt_Means->toPlainText().split('\n');
+        const QStringList lines = c().meaningBox->toPlainText().split('\n');
         QCOMPARE(lines.size(), int(std::count(meaning.begin(), meaning.end(), ',')) + 1);
         QCOMPARE(lines.join(','), fromArm(meaning));
         return;
@@ -162,30 +162,30 @@ void TestBigSize::meaningShowsOneAlternativePerLine() {
 
 void TestBigSize::typingArmenianThroughTheKeyboard() {
     const Dictionary& s = m_dict;
-    int n = s.ListView_Arm.rowCount() / 2;
-    while (ArmLowerCase(s.ListView_Arm.row(n)) != s.ListView_Arm.row(n))
+    int n = s.armenianHeadwords.rowCount() / 2;
+    while (armLowerCase(s.armenianHeadwords.row(n)) != s.armenianHeadwords.row(n))
         ++n; // a headword with capitals cannot be typed
-    const QString word = fromArm(s.ListView_Arm.row(n));
-    type(c().Txt_Words_Arm, word);
-    const int row = c().ListView_Arm->selectedRow();
+    const QString word = fromArm(s.armenianHeadwords.row(n));
+    type(c().armenianSearchBox, word);
+    const int row = c().armenianHeadwords->selectedRow();
     QVERIFY(row > 0);
-    QVERIFY(fromArm(s.ListView_Arm.row(row)).startsWith(word));
-    QCOMPARE(c().Txt_Means_Arm->toPlainText().split('\n').join(','),
-             fromArm(s.ListView_EngMean.row(row)));
-    QCOMPARE(int(m_big->LastFoundArmenian), row);
-    QCOMPARE(c().ListView_Arm->wordModel()->rowIcon(row), 2);
+    QVERIFY(fromArm(s.armenianHeadwords.row(row)).startsWith(word));
+    QCOMPARE(c().armenianMeaningBox->toPlainText().split('\n').join(','),
+             fromArm(s.englishMeanings.row(row)));
+    QCOMPARE(int(m_large->lastFoundArmenian), row);
+    QCOMPARE(c().armenianHeadwords->wordModel()->rowIcon(row), 2);
 }
 
 void TestBigSize::armenianCapitalsAndTheTwoLetterStart() {
-    const WordStore& heads = m_dict.ListView_Arm;
-    c().Txt_Words_Arm->setText(QString::fromUtf8("Ա"));
-    QCOMPARE(c().ListView_Arm->selectedRow(), heads.findPrefix(1, "\xB3"));
-    QCOMPARE(c().Txt_Words_Arm->text(), QString::fromUtf8("Ա"));
+    const WordStore& heads = m_dict.armenianHeadwords;
+    c().armenianSearchBox->setText(QString::fromUtf8("Ա"));
+    QCOMPARE(c().armenianHeadwords->selectedRow(), heads.findPrefix(1, "\xB3"));
+    QCOMPARE(c().armenianSearchBox->text(), QString::fromUtf8("Ա"));
     const StartRowTable& t = shippedStartRows();
-    c().Txt_Words_Arm->setText(QString::fromUtf8("ՈՒ"));
-    QCOMPARE(c().ListView_Arm->selectedRow(), t.armenianOu);
-    c().Txt_Words_Arm->setText(QString::fromUtf8("ո"));
-    QCOMPARE(c().ListView_Arm->selectedRow(), t.armenian[0xE1]);
+    c().armenianSearchBox->setText(QString::fromUtf8("ՈՒ"));
+    QCOMPARE(c().armenianHeadwords->selectedRow(), t.armenianOu);
+    c().armenianSearchBox->setText(QString::fromUtf8("ո"));
+    QCOMPARE(c().armenianHeadwords->selectedRow(), t.armenian[0xE1]);
 }
 
 void TestBigSize::charactersOutsideArmScii_data() {
@@ -198,57 +198,57 @@ void TestBigSize::charactersOutsideArmScii_data() {
 
 void TestBigSize::charactersOutsideArmScii() {
     QFETCH(QString, text);
-    c().Txt_Words->setText("a");
-    const int row = c().ListViewEnglish->selectedRow();
-    c().Txt_Words->setText(text);
-    QCOMPARE(c().ListViewEnglish->selectedRow(), row);
-    QVERIFY(c().Txt_Means->toPlainText().isEmpty());
-    c().Txt_Words_Arm->setText(QString::fromUtf8("ա") + text);
-    QVERIFY(c().Txt_Means_Arm->toPlainText().isEmpty());
+    c().searchBox->setText("a");
+    const int row = c().englishHeadwords->selectedRow();
+    c().searchBox->setText(text);
+    QCOMPARE(c().englishHeadwords->selectedRow(), row);
+    QVERIFY(c().meaningBox->toPlainText().isEmpty());
+    c().armenianSearchBox->setText(QString::fromUtf8("ա") + text);
+    QVERIFY(c().armenianMeaningBox->toPlainText().isEmpty());
 }
 
 void TestBigSize::hugePasteReturnsAtOnce() {
     QElapsedTimer t;
     t.start();
-    c().Txt_Words->setText(QString(1 << 20, 'a'));
-    c().Txt_Words_Arm->setText(QString(1 << 20, QChar(0x561)));
-    QVERIFY(c().Txt_Means->toPlainText().isEmpty());
+    c().searchBox->setText(QString(1 << 20, 'a'));
+    c().armenianSearchBox->setText(QString(1 << 20, QChar(0x561)));
+    QVERIFY(c().meaningBox->toPlainText().isEmpty());
     QVERIFY(t.elapsed() < 5000);
 }
 
 void TestBigSize::clickingARowLooksItUp() {
-    m_big->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_big.get()));
-    c().Txt_Words->setText("hou");
-    const int row = c().ListViewEnglish->selectedRow() + 1;
+    m_large->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_large.get()));
+    c().searchBox->setText("hou");
+    const int row = c().englishHeadwords->selectedRow() + 1;
     const QRect r =
-        c().ListViewEnglish->visualRect(c().ListViewEnglish->model()->index(row - 1, 0));
-    QTest::mouseClick(c().ListViewEnglish->viewport(), Qt::LeftButton, {}, r.center());
-    QCOMPARE(c().Txt_Words->text(), fromArm(m_dict.ListViewEnglish.row(row)));
-    QCOMPARE(c().ListViewEnglish->selectedRow(), row);
-    QCOMPARE(c().ListViewEnglish->wordModel()->rowIcon(row), 2);
-    QCOMPARE(c().Txt_Means->toPlainText().split('\n').join(','),
-             fromArm(m_dict.ListView_ArmMean.row(row)));
+        c().englishHeadwords->visualRect(c().englishHeadwords->model()->index(row - 1, 0));
+    QTest::mouseClick(c().englishHeadwords->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(c().searchBox->text(), fromArm(m_dict.englishHeadwords.row(row)));
+    QCOMPARE(c().englishHeadwords->selectedRow(), row);
+    QCOMPARE(c().englishHeadwords->wordModel()->rowIcon(row), 2);
+    QCOMPARE(c().meaningBox->toPlainText().split('\n').join(','),
+             fromArm(m_dict.armenianMeanings.row(row)));
 }
 
 void TestBigSize::arrowKeyReleaseLooksUpTheNextRow() {
-    c().Txt_Words->setText("hou");
-    const int row = c().ListViewEnglish->selectedRow();
-    c().ListViewEnglish->setFocus();
-    QTest::keyClick(c().ListViewEnglish, Qt::Key_Down);
-    QCOMPARE(c().ListViewEnglish->selectedRow(), row + 1);
-    QCOMPARE(c().Txt_Words->text(), fromArm(m_dict.ListViewEnglish.row(row + 1)));
-    QTest::keyClick(c().ListViewEnglish, Qt::Key_Shift); // moves nothing, copies again
-    QCOMPARE(c().ListViewEnglish->selectedRow(), row + 1);
+    c().searchBox->setText("hou");
+    const int row = c().englishHeadwords->selectedRow();
+    c().englishHeadwords->setFocus();
+    QTest::keyClick(c().englishHeadwords, Qt::Key_Down);
+    QCOMPARE(c().englishHeadwords->selectedRow(), row + 1);
+    QCOMPARE(c().searchBox->text(), fromArm(m_dict.englishHeadwords.row(row + 1)));
+    QTest::keyClick(c().englishHeadwords, Qt::Key_Shift); // moves nothing, copies again
+    QCOMPARE(c().englishHeadwords->selectedRow(), row + 1);
 }
 
 void TestBigSize::heldKeyRepeatsDoNotLookUp() {
-    c().Txt_Words->setText("hou");
-    const QString before = c().Txt_Words->text();
+    c().searchBox->setText("hou");
+    const QString before = c().searchBox->text();
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier, QString(), true);
-    c().ListViewEnglish->selectRow(c().ListViewEnglish->selectedRow() + 3);
-    QApplication::sendEvent(c().ListViewEnglish, &repeat);
-    QCOMPARE(c().Txt_Words->text(), before);
+    c().englishHeadwords->selectRow(c().englishHeadwords->selectedRow() + 3);
+    QApplication::sendEvent(c().englishHeadwords, &repeat);
+    QCOMPARE(c().searchBox->text(), before);
 }
 
 QTEST_MAIN(TestBigSize)

@@ -6,7 +6,7 @@
 #include "core/design/WindowDesign.h"
 #include "core/lookup/SlideStep.h"
 #include "core/lookup/StartRows.h"
-#include "windows/app/frmBigSize.h"
+#include "windows/app/LargeWindow.h"
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListView.h"
@@ -55,8 +55,8 @@ private:
     void finishSlide();
     Dictionary m_dict{shippedStartRows()};
     TestHost m_host;
-    std::unique_ptr<frmBigSize> m_big;
-    const DictionaryControls& c() const { return m_big->controls(); }
+    std::unique_ptr<LargeWindow> m_large;
+    const DictionaryControls& c() const { return m_large->controls(); }
     std::unique_ptr<FakeServices> m_fake;
 };
 
@@ -64,20 +64,20 @@ void TestBigSizeDesign::initTestCase() { loadShippedTables(m_dict); }
 
 void TestBigSizeDesign::init() {
     m_fake = std::make_unique<FakeServices>();
-    m_big = std::make_unique<frmBigSize>(m_dict, m_host);
-    m_big->storesLoaded();
-    m_big->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_big.get()));
+    m_large = std::make_unique<LargeWindow>(m_dict, m_host);
+    m_large->storesLoaded();
+    m_large->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_large.get()));
 }
 
 void TestBigSizeDesign::cleanup() {
-    m_big.reset();
+    m_large.reset();
     m_fake.reset();
 }
 
 void TestBigSizeDesign::finishSlide() {
-    for (int i = 0; i < 100 && m_big->keyboard().Timer_Resize.isActive(); ++i)
-        m_big->keyboard().tick();
+    for (int i = 0; i < 100 && m_large->keyboard().slideTimer.isActive(); ++i)
+        m_large->keyboard().tick();
 }
 
 void TestBigSizeDesign::visibleAtLoad() {
@@ -92,26 +92,27 @@ void TestBigSizeDesign::visibleAtLoad() {
                                     "IMG_ReadWord_Over"};
     QCOMPARE(visible, expected);
     // the capture image is covered by the Import Word button
-    QCOMPARE(c().captureImage->geometry(), c().Cmd_Toolbar[2]->geometry());
-    QVERIFY(c().client->childAt(c().Cmd_Toolbar[2]->geometry().center()) == c().Cmd_Toolbar[2]);
+    QCOMPARE(c().captureImage->geometry(), c().toolbarButtons[2]->geometry());
+    QVERIFY(c().client->childAt(c().toolbarButtons[2]->geometry().center()) ==
+            c().toolbarButtons[2]);
     // the keyboard lies below the folded bottom edge
-    QVERIFY(c().lbl_Key[0]->geometry().top() >= c().client->height());
+    QVERIFY(c().keyLabels[0]->geometry().top() >= c().client->height());
     QCOMPARE(c().client->size(), QSize(534, 432));
-    QVERIFY(!m_big->keyboard().KeyboardShown);
-    QVERIFY(m_big->englishToArmenian());
-    QCOMPARE(m_big->focusWidget(), c().Txt_Words); // typing goes to the search box at once
+    QVERIFY(!m_large->keyboard().panelOpen);
+    QVERIFY(m_large->englishToArmenian());
+    QCOMPARE(m_large->focusWidget(), c().searchBox); // typing goes to the search box at once
 }
 
 void TestBigSizeDesign::everyDesignRowHasItsControl() {
-    for (const ControlDesign& d : bigSizeDesign().controls) {
+    for (const ControlDesign& d : largeWindowDesign().controls) {
         const QString name = controlName(d.name, d.index);
         auto* w = c().client->findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name));
         // picture buttons and images take their picture's size
         QCOMPARE(w->pos(), twipsRect(d.left, d.top, d.width, d.height).topLeft());
     }
-    for (const KeyRect& k : bigSizeDesign().keys)
-        QCOMPARE(c().lbl_Key[k.index]->geometry(), twipsRect(k.left, k.top, k.width, k.height));
+    for (const KeyRect& k : largeWindowDesign().keys)
+        QCOMPARE(c().keyLabels[k.index]->geometry(), twipsRect(k.left, k.top, k.width, k.height));
 }
 
 void TestBigSizeDesign::buttonsTakeTheirPicturesSize_data() {
@@ -136,27 +137,27 @@ void TestBigSizeDesign::buttonsTakeTheirPicturesSize() {
 }
 
 void TestBigSizeDesign::picturesAndNames() {
-    for (PictureButton* b : c().Cmd_Toolbar) {
+    for (PictureButton* b : c().toolbarButtons) {
         QVERIFY(!b->picture().isNull());
         QVERIFY(!b->accessibleName().isEmpty());
         QVERIFY(!b->accessibleDescription().isEmpty());
     }
-    QVERIFY(c().Cmd_Toolbar[0]->toolTip().isEmpty());
-    QCOMPARE(c().Cmd_Toolbar[6]->toolTip(), QString("Armenian Keyboard"));
-    QCOMPARE(c().Cmd_Toolbar[7]->toolTip(), QStringLiteral(QUORVANE_HOME_PAGE));
+    QVERIFY(c().toolbarButtons[0]->toolTip().isEmpty());
+    QCOMPARE(c().toolbarButtons[6]->toolTip(), QString("Armenian Keyboard"));
+    QCOMPARE(c().toolbarButtons[7]->toolTip(), QStringLiteral(QUORVANE_HOME_PAGE));
     // tabs and the keyboard button: one picture for hover and pressed
-    QCOMPARE(c().Cmd_Tab[0]->pictureHover().toImage(), c().Cmd_Tab[0]->pictureDown().toImage());
-    QCOMPARE(c().Cmd_Toolbar[6]->pictureHover().toImage(),
-             c().Cmd_Toolbar[6]->pictureDown().toImage());
-    QVERIFY(c().Cmd_Toolbar[0]->pictureHover().toImage() !=
-            c().Cmd_Toolbar[0]->pictureDown().toImage());
-    QCOMPARE(c().lbl_Key[22]->accessibleName(), QString::fromUtf8("ա"));
-    QCOMPARE(c().lbl_Key[22]->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(c().tabs[0]->pictureHover().toImage(), c().tabs[0]->pictureDown().toImage());
+    QCOMPARE(c().toolbarButtons[6]->pictureHover().toImage(),
+             c().toolbarButtons[6]->pictureDown().toImage());
+    QVERIFY(c().toolbarButtons[0]->pictureHover().toImage() !=
+            c().toolbarButtons[0]->pictureDown().toImage());
+    QCOMPARE(c().keyLabels[22]->accessibleName(), QString::fromUtf8("ա"));
+    QCOMPARE(c().keyLabels[22]->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestBigSizeDesign::menuBar() {
     QStringList top;
-    for (QAction* a : m_big->menuBar()->actions())
+    for (QAction* a : m_large->menuBar()->actions())
         top << a->text();
     QCOMPARE(top, (QStringList{"&Dictionary", "&Help", "&Donate"}));
     QStringList dic;
@@ -181,37 +182,37 @@ void TestBigSizeDesign::menuBar() {
 }
 
 void TestBigSizeDesign::tabsSwitchDirection() {
-    c().Txt_Words->setText("hello");
-    QTest::mouseClick(c().Cmd_Tab[1], Qt::LeftButton);
-    QVERIFY(!m_big->englishToArmenian());
-    QVERIFY(c().Cmd_Tab[1]->isHidden() && c().Cmd_Tab[0]->isVisible());
-    QVERIFY(c().Cmd_TabSelected[1]->isVisible() && c().Cmd_TabSelected[0]->isHidden());
-    QVERIFY(c().Txt_Words_Arm->isVisible() && c().ListView_Arm->isVisible() &&
-            c().Txt_Means_Arm->isVisible());
-    QVERIFY(c().Txt_Words->isHidden() && c().ListViewEnglish->isHidden() &&
-            c().Txt_Means->isHidden());
-    QVERIFY(c().Cmd_Toolbar[6]->isVisible());
+    c().searchBox->setText("hello");
+    QTest::mouseClick(c().tabs[1], Qt::LeftButton);
+    QVERIFY(!m_large->englishToArmenian());
+    QVERIFY(c().tabs[1]->isHidden() && c().tabs[0]->isVisible());
+    QVERIFY(c().selectedTabs[1]->isVisible() && c().selectedTabs[0]->isHidden());
+    QVERIFY(c().armenianSearchBox->isVisible() && c().armenianHeadwords->isVisible() &&
+            c().armenianMeaningBox->isVisible());
+    QVERIFY(c().searchBox->isHidden() && c().englishHeadwords->isHidden() &&
+            c().meaningBox->isHidden());
+    QVERIFY(c().toolbarButtons[6]->isVisible());
     QCOMPARE(c().client->widthTwips("Shape_Txt_Words"), 4215);
-    QCOMPARE(QApplication::focusWidget(), c().Txt_Words_Arm);
-    QVERIFY(!m_big->keyboard().KeyboardShown &&
-            !m_big->keyboard().Timer_Resize.isActive()); // the panel is not opened
+    QCOMPARE(QApplication::focusWidget(), c().armenianSearchBox);
+    QVERIFY(!m_large->keyboard().panelOpen &&
+            !m_large->keyboard().slideTimer.isActive()); // the panel is not opened
 
-    QTest::mouseClick(c().Cmd_Tab[0], Qt::LeftButton);
-    QVERIFY(m_big->englishToArmenian());
-    QVERIFY(c().Cmd_Toolbar[6]->isHidden());
+    QTest::mouseClick(c().tabs[0], Qt::LeftButton);
+    QVERIFY(m_large->englishToArmenian());
+    QVERIFY(c().toolbarButtons[6]->isHidden());
     QCOMPARE(c().client->widthTwips("Shape_Txt_Words"), 4815);
-    QCOMPARE(QApplication::focusWidget(), c().Txt_Words);
-    QCOMPARE(c().Txt_Words->text(), QString("hello")); // boxes keep their contents
+    QCOMPARE(QApplication::focusWidget(), c().searchBox);
+    QCOMPARE(c().searchBox->text(), QString("hello")); // boxes keep their contents
 }
 
 void TestBigSizeDesign::tabClickEndsCapture() {
-    m_big->capture().switchOn();
+    m_large->capture().switchOn();
     c().menuItem("mnuDic", 4)->setChecked(true);
-    c().Cmd_Toolbar[2]->hide();
-    m_big->Cmd_Tab_Click(1);
-    QVERIFY(!m_big->capture().isOn());
+    c().toolbarButtons[2]->hide();
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    QVERIFY(!m_large->capture().isOn());
     QVERIFY(!c().menuItem("mnuDic", 4)->isChecked());
-    QVERIFY(c().Cmd_Toolbar[2]->isVisible());
+    QVERIFY(c().toolbarButtons[2]->isVisible());
 }
 
 void TestBigSizeDesign::keyboardKeys_data() {
@@ -234,44 +235,44 @@ void TestBigSizeDesign::keyboardKeys() {
     QFETCH(QString, before);
     QFETCH(QList<int>, keys);
     QFETCH(QString, after);
-    m_big->Cmd_Tab_Click(1);
-    c().Txt_Words_Arm->setText(before);
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    c().armenianSearchBox->setText(before);
     for (int k : keys)
-        lbl_Key_Click(c().Txt_Words_Arm, k);
-    QCOMPARE(c().Txt_Words_Arm->text(), after);
+        keyClicked(c().armenianSearchBox, k);
+    QCOMPARE(c().armenianSearchBox->text(), after);
 }
 
 void TestBigSizeDesign::keyAddsAtTheEndWhereverTheCaretIs() {
-    m_big->Cmd_Tab_Click(1);
-    c().Txt_Words_Arm->setText(QString::fromUtf8("բա"));
-    c().Txt_Words_Arm->setCursorPosition(0);
-    c().Txt_Words->setFocus();
-    lbl_Key_Click(c().Txt_Words_Arm, 22);
-    QCOMPARE(c().Txt_Words_Arm->text(), QString::fromUtf8("բաա"));
-    QCOMPARE(QApplication::focusWidget(), c().Txt_Words_Arm);
-    QCOMPARE(c().Txt_Words_Arm->cursorPosition(), 3);
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    c().armenianSearchBox->setText(QString::fromUtf8("բա"));
+    c().armenianSearchBox->setCursorPosition(0);
+    c().searchBox->setFocus();
+    keyClicked(c().armenianSearchBox, 22);
+    QCOMPARE(c().armenianSearchBox->text(), QString::fromUtf8("բաա"));
+    QCOMPARE(QApplication::focusWidget(), c().armenianSearchBox);
+    QCOMPARE(c().armenianSearchBox->cursorPosition(), 3);
     // the lookup ran: the first headword beginning with ayb is selected
-    lbl_Key_Click(c().Txt_Words_Arm, 40);
-    lbl_Key_Click(c().Txt_Words_Arm, 40);
-    lbl_Key_Click(c().Txt_Words_Arm, 40);
-    lbl_Key_Click(c().Txt_Words_Arm, 22);
-    QCOMPARE(c().ListView_Arm->selectedRow(), m_dict.ListView_Arm.findPrefix(1, "\xB3"));
+    keyClicked(c().armenianSearchBox, 40);
+    keyClicked(c().armenianSearchBox, 40);
+    keyClicked(c().armenianSearchBox, 40);
+    keyClicked(c().armenianSearchBox, 22);
+    QCOMPARE(c().armenianHeadwords->selectedRow(), m_dict.armenianHeadwords.findPrefix(1, "\xB3"));
 }
 
 void TestBigSizeDesign::keyLabelClickAnywhereInItsRectangle() {
-    m_big->Cmd_Tab_Click(1);
-    KeyLabel* space = c().lbl_Key[39];
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    KeyLabel* space = c().keyLabels[39];
     QCOMPARE(space->geometry(), twipsRect(2670, 8495, 3315, 495));
     for (int x : {1, space->width() / 2, space->width() - 2}) {
-        c().Txt_Words_Arm->clear();
+        c().armenianSearchBox->clear();
         QTest::mouseClick(space, Qt::LeftButton, {}, QPoint(x, space->height() / 2));
-        QCOMPARE(c().Txt_Words_Arm->text(), QString(" "));
+        QCOMPARE(c().armenianSearchBox->text(), QString(" "));
     }
     // a click on the picture between keys does nothing
-    c().Txt_Words_Arm->clear();
+    c().armenianSearchBox->clear();
     const QPoint gap = twipsRect(0, 9300, 10, 10).topLeft() + QPoint(2, 2);
     QTest::mouseClick(c().client, Qt::LeftButton, {}, gap);
-    QVERIFY(c().Txt_Words_Arm->text().isEmpty());
+    QVERIFY(c().armenianSearchBox->text().isEmpty());
 }
 
 void TestBigSizeDesign::slideStepsAndEnds() {
@@ -294,81 +295,82 @@ void TestBigSizeDesign::slideStepsAndEnds() {
 }
 
 void TestBigSizeDesign::slideOpensAndFoldsExactly() {
-    m_big->Cmd_Tab_Click(1);
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
     QList<int> heights;
-    connect(&m_big->keyboard(), &KeyboardPanel::heightChanged, this, [&](int h) { heights << h; });
-    m_big->Cmd_Toolbar_Click(6);
-    QVERIFY(m_big->keyboard().Timer_Resize.isActive());
+    connect(&m_large->keyboard(), &KeyboardPanel::heightChanged, this,
+            [&](int h) { heights << h; });
+    m_large->pressToolbar(Command::Keyboard);
+    QVERIFY(m_large->keyboard().slideTimer.isActive());
     finishSlide();
-    QVERIFY(m_big->keyboard().KeyboardShown);
+    QVERIFY(m_large->keyboard().panelOpen);
     QCOMPARE(heights.last(), 9855);
     for (int i = 0; i + 1 < heights.size(); ++i)
         QCOMPARE((heights[i] - 7260) % 100, 0);
     QCOMPARE(c().client->height(), 432 + 173);
-    QVERIFY(c().lbl_Key[39]->geometry().bottom() < c().client->height());
+    QVERIFY(c().keyLabels[39]->geometry().bottom() < c().client->height());
     heights.clear();
-    m_big->Cmd_Toolbar_Click(6);
+    m_large->pressToolbar(Command::Keyboard);
     finishSlide();
-    QVERIFY(!m_big->keyboard().KeyboardShown);
+    QVERIFY(!m_large->keyboard().panelOpen);
     QCOMPARE(heights.last(), 7260);
     QCOMPARE(c().client->height(), 432);
 }
 
 void TestBigSizeDesign::secondStartDuringSlideChangesNothing() {
-    m_big->Cmd_Tab_Click(1);
-    m_big->Cmd_Toolbar_Click(6);
-    m_big->keyboard().tick();
-    m_big->Cmd_Toolbar_Click(6);                       // still opening
-    QTest::mouseClick(c().Cmd_Tab[0], Qt::LeftButton); // tab click during the slide
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    m_large->pressToolbar(Command::Keyboard);
+    m_large->keyboard().tick();
+    m_large->pressToolbar(Command::Keyboard);       // still opening
+    QTest::mouseClick(c().tabs[0], Qt::LeftButton); // tab click during the slide
     finishSlide();
-    QVERIFY(m_big->keyboard().KeyboardShown); // the slide went on to its end
-    QCOMPARE(m_big->keyboard().heightTwips(), 9855);
+    QVERIFY(m_large->keyboard().panelOpen); // the slide went on to its end
+    QCOMPARE(m_large->keyboard().heightTwips(), 9855);
 }
 
 void TestBigSizeDesign::englishTabFoldsAnOpenPanel() {
-    m_big->Cmd_Tab_Click(1);
-    m_big->Cmd_Toolbar_Click(6);
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    m_large->pressToolbar(Command::Keyboard);
     finishSlide();
-    QVERIFY(m_big->keyboard().KeyboardShown);
-    m_big->Cmd_Tab_Click(0);
-    QVERIFY(m_big->keyboard().Timer_Resize.isActive());
+    QVERIFY(m_large->keyboard().panelOpen);
+    m_large->chooseDirection(Direction::EnglishToArmenian);
+    QVERIFY(m_large->keyboard().slideTimer.isActive());
     finishSlide();
-    QVERIFY(!m_big->keyboard().KeyboardShown);
+    QVERIFY(!m_large->keyboard().panelOpen);
     QCOMPARE(c().client->height(), 432);
-    m_big->Cmd_Tab_Click(1); // leaves it folded
-    QVERIFY(!m_big->keyboard().Timer_Resize.isActive());
-    QVERIFY(!m_big->keyboard().KeyboardShown);
+    m_large->chooseDirection(Direction::ArmenianToEnglish); // leaves it folded
+    QVERIFY(!m_large->keyboard().slideTimer.isActive());
+    QVERIFY(!m_large->keyboard().panelOpen);
 }
 
 void TestBigSizeDesign::minimizedWindowEndsTheSlideAtOnce() {
-    m_big->Cmd_Tab_Click(1);
-    m_big->Cmd_Toolbar_Click(6);
-    m_big->keyboard().tick();
-    m_big->showMinimized();
-    QTRY_VERIFY(m_big->isMinimized());
-    m_big->keyboard().tick();
-    QVERIFY(!m_big->keyboard().Timer_Resize.isActive());
-    QVERIFY(m_big->keyboard().KeyboardShown);
-    QCOMPARE(m_big->keyboard().heightTwips(), 9855);
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    m_large->pressToolbar(Command::Keyboard);
+    m_large->keyboard().tick();
+    m_large->showMinimized();
+    QTRY_VERIFY(m_large->isMinimized());
+    m_large->keyboard().tick();
+    QVERIFY(!m_large->keyboard().slideTimer.isActive());
+    QVERIFY(m_large->keyboard().panelOpen);
+    QCOMPARE(m_large->keyboard().heightTwips(), 9855);
 }
 
 void TestBigSizeDesign::toolbarPagesAndLogo() {
-    m_big->Cmd_Toolbar_Click(4);
-    m_big->Cmd_Toolbar_Click(7);
+    m_large->pressToolbar(Command::HelpPage);
+    m_large->pressToolbar(Command::HomePage);
     QCOMPARE(m_fake->opened, (QStringList{QUORVANE_PRODUCT_PAGE, QUORVANE_HOME_PAGE}));
 }
 
 void TestBigSizeDesign::screenshots() {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QDir().mkpath(dir);
-    c().Txt_Words->setText("hello");
-    QVERIFY(m_big->grab().save(dir + "/large-english.png"));
-    m_big->Cmd_Tab_Click(1);
-    c().Txt_Words_Arm->setText(QString::fromUtf8("բարև"));
-    QVERIFY(m_big->grab().save(dir + "/large-armenian.png"));
-    m_big->Cmd_Toolbar_Click(6);
+    c().searchBox->setText("hello");
+    QVERIFY(m_large->grab().save(dir + "/large-english.png"));
+    m_large->chooseDirection(Direction::ArmenianToEnglish);
+    c().armenianSearchBox->setText(QString::fromUtf8("բարև"));
+    QVERIFY(m_large->grab().save(dir + "/large-armenian.png"));
+    m_large->pressToolbar(Command::Keyboard);
     finishSlide();
-    QVERIFY(m_big->grab().save(dir + "/large-keyboard.png"));
+    QVERIFY(m_large->grab().save(dir + "/large-keyboard.png"));
 }
 
 QTEST_MAIN(TestBigSizeDesign)

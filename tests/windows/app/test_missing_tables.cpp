@@ -4,8 +4,8 @@
 #include "TestWindows.h"
 #include "core/data/LoadAllTables.h"
 #include "core/lookup/StartRows.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/app/frmSplash.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/app/Splash.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -23,13 +23,13 @@ void TestMissingTables::missingTableEndsTheProgram() {
     StartRowTable rows;
     Dictionary dictionary(rows);
     TestHost host;
-    frmBigSize big(dictionary, host);
-    frmSplash splash;
-    splash.Timer1.stop();
+    LargeWindow big(dictionary, host);
+    Splash splash;
+    splash.loadTimer.stop();
     splash.show();
     int code = -1;
     try {
-        LoadAllTables(dictionary, splash);
+        loadAllTables(dictionary, splash);
     } catch (const ProcessEnded& e) {
         code = e.code;
     }
@@ -39,7 +39,7 @@ void TestMissingTables::missingTableEndsTheProgram() {
         QStringList{"Error|Error Code: 7001   The word table EA/101 is missing from the program"});
     QVERIFY(!big.isVisible());
     QVERIFY(fake.pauses.isEmpty());
-    QCOMPARE(splash.lbl_Load->text(), QString("15%   Loading ..."));
+    QCOMPARE(splash.progressLabel->text(), QString("15%   Loading ..."));
 }
 
 QTEST_MAIN(TestMissingTables)

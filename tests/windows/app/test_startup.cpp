@@ -4,9 +4,9 @@
 #include "core/lookup/StartRows.h"
 #include "windows/app/Application.h"
 #include "windows/app/CommandLine.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/app/frmSplash.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/app/Splash.h"
+#include "windows/compact/CompactWindow.h"
 #include "windows/kit/KeyboardPanel.h"
 
 #include <QLabel>
@@ -135,26 +135,26 @@ void TestStartup::loadingShowsCaptionsThenTheLargeWindow() {
     FakeServices fake;
     Application app(shippedStartRows());
     app.start();
-    frmSplash* splash = app.splash();
+    Splash* splash = app.splash();
     QVERIFY(splash->isVisible());
-    QCOMPARE(splash->lbl_Load->text(), QString("0%   Loading ..."));
-    QCOMPARE(splash->lblVersion->text(), QString("Version 4.0"));
-    PaintRecorder rec(splash->lbl_Load);
+    QCOMPARE(splash->progressLabel->text(), QString("0%   Loading ..."));
+    QCOMPARE(splash->versionLabel->text(), QString("Version 4.0"));
+    PaintRecorder rec(splash->progressLabel);
     bool bigShownDuringPause = true;
-    fake.onPause = [&] { bigShownDuringPause = app.bigSize()->isVisible(); };
-    QTRY_VERIFY(app.bigSize() != nullptr); // built while the splash waits
-    QVERIFY(app.miniSize() != nullptr);
-    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
+    fake.onPause = [&] { bigShownDuringPause = app.largeWindow()->isVisible(); };
+    QTRY_VERIFY(app.largeWindow() != nullptr); // built while the splash waits
+    QVERIFY(app.compactWindow() != nullptr);
+    QTRY_VERIFY(app.largeWindow() && app.largeWindow()->isVisible());
     QCOMPARE(rec.captions, (QStringList{"15%   Loading ...", "40%   Loading ...",
                                         "75%   Loading ...", "100%   Loading ..."}));
     QCOMPARE(fake.pauses, QList<int>{1000});
     QVERIFY(!bigShownDuringPause);
     QVERIFY(!splash->isVisible());
-    QVERIFY(!app.miniSize()->isVisible()); // the large window is always the first one
-    QVERIFY(!splash->Timer1.isActive());
-    QVERIFY(app.dictionary().ListViewEnglish.rowCount() > 0);
-    QCOMPARE(app.dictionary().ListView_ArmMean.rowCount(),
-             app.dictionary().ListViewEnglish.rowCount());
+    QVERIFY(!app.compactWindow()->isVisible()); // the large window is always the first one
+    QVERIFY(!splash->loadTimer.isActive());
+    QVERIFY(app.dictionary().englishHeadwords.rowCount() > 0);
+    QCOMPARE(app.dictionary().armenianMeanings.rowCount(),
+             app.dictionary().englishHeadwords.rowCount());
     QVERIFY(fake.boxes.isEmpty());
 }
 
@@ -162,11 +162,11 @@ void TestStartup::activatingTheLargeWindowHidesTheSplash() {
     FakeServices fake;
     Application app(shippedStartRows());
     app.start();
-    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
+    QTRY_VERIFY(app.largeWindow() && app.largeWindow()->isVisible());
     app.splash()->show(); // as if it had come back
     QEvent activate(QEvent::ActivationChange);
-    app.bigSize()->activateWindow();
-    QTRY_VERIFY(!app.splash()->isVisible() || app.bigSize()->Timer_HideSplash.isActive());
+    app.largeWindow()->activateWindow();
+    QTRY_VERIFY(!app.splash()->isVisible() || app.largeWindow()->splashTimer.isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!app.splash()->isVisible(), 3000);
 }
 
@@ -174,19 +174,19 @@ void TestStartup::closingTheLargeWindowEndsTheRun() {
     FakeServices fake;
     Application app(shippedStartRows());
     app.start();
-    QTRY_VERIFY(app.bigSize() && app.bigSize()->isVisible());
+    QTRY_VERIFY(app.largeWindow() && app.largeWindow()->isVisible());
     QSignalSpy shut(&app, &Application::shutDown);
-    QTimer::singleShot(0, app.bigSize(), [&] { app.bigSize()->close(); });
-    QTRY_VERIFY(app.bigSize() == nullptr);
+    QTimer::singleShot(0, app.largeWindow(), [&] { app.largeWindow()->close(); });
+    QTRY_VERIFY(app.largeWindow() == nullptr);
     QCOMPARE(shut.count(), 1);
     QVERIFY(app.splash() == nullptr);
     QVERIFY(app.launcher() == nullptr);
 }
 
 void TestStartup::splashTextsFitTheirLabels() {
-    frmSplash splash;
-    splash.Timer1.stop();
-    for (QLabel* l : {splash.lblVersion, splash.lblNotice, splash.lbl_Load})
+    Splash splash;
+    splash.loadTimer.stop();
+    for (QLabel* l : {splash.versionLabel, splash.noticeLabel, splash.progressLabel})
         QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
                  qPrintable(l->objectName() + ": " + l->text()));
 }

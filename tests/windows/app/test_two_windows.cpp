@@ -6,8 +6,8 @@
 #include "TestWindows.h"
 #include "core/settings/SettingsKeys.h"
 #include "windows/app/Application.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/compact/CompactWindow.h"
 #include "windows/controls/PictureButton.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListModel.h"
@@ -63,7 +63,8 @@ private slots:
 
 private:
     DictionaryWindow* window(bool compact) const {
-        return compact ? static_cast<DictionaryWindow*>(m_app->miniSize()) : m_app->bigSize();
+        return compact ? static_cast<DictionaryWindow*>(m_app->compactWindow())
+                       : m_app->largeWindow();
     }
     std::unique_ptr<FakeServices> m_fake;
     std::unique_ptr<Application> m_app;
@@ -73,7 +74,7 @@ private:
 void TestTwoWindows::init() {
     m_fake = std::make_unique<FakeServices>(); // before the windows: capture listens to it
     m_app = startApplication();
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->bigSize()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->largeWindow()));
 }
 
 void TestTwoWindows::cleanup() {
@@ -82,95 +83,95 @@ void TestTwoWindows::cleanup() {
 }
 
 void TestTwoWindows::compactWindowAtLoad() {
-    frmMiniSize* mini = m_app->miniSize();
+    CompactWindow* mini = m_app->compactWindow();
     QVERIFY(!mini->isVisible());
     QCOMPARE(mini->windowTitle(), QString(" Quorvane"));
     const DictionaryControls& c = mini->controls();
     QCOMPARE(c.client->size(), QSize(320, 202));
-    QVERIFY(!c.ListViewEnglish && !c.ListView_Arm && c.menuItems.isEmpty());
-    QVERIFY(c.Cmd_Toolbar[6] && !c.Cmd_Toolbar[7]); // no logo button
-    for (PictureButton* b : c.Cmd_Toolbar)
+    QVERIFY(!c.englishHeadwords && !c.armenianHeadwords && c.menuItems.isEmpty());
+    QVERIFY(c.toolbarButtons[6] && !c.toolbarButtons[7]); // no logo button
+    for (PictureButton* b : c.toolbarButtons)
         if (b)
             QVERIFY2(b->toolTip().isEmpty(), qPrintable(b->objectName()));
-    QCOMPARE(c.Cmd_Toolbar[3]->size(), QSize(77, 28));
-    QCOMPARE(c.Cmd_Tab[1]->size(), QSize(73, 23));
+    QCOMPARE(c.toolbarButtons[3]->size(), QSize(77, 28));
+    QCOMPARE(c.tabs[1]->size(), QSize(73, 23));
     QVERIFY(mini->englishToArmenian());
     QVERIFY(!mini->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!mini->keyboard().KeyboardShown && !mini->capture().isOn());
-    mini->Cmd_Tab_Click(1);
+    QVERIFY(!mini->keyboard().panelOpen && !mini->capture().isOn());
+    mini->chooseDirection(Direction::ArmenianToEnglish);
     QCOMPARE(c.client->widthTwips("Shape_Txt_Words"), 2535);
-    mini->Cmd_Tab_Click(0);
+    mini->chooseDirection(Direction::EnglishToArmenian);
     QCOMPARE(c.client->widthTwips("Shape_Txt_Words"), 2895);
 }
 
 void TestTwoWindows::compactLookupMovesTheLargeListWithoutIcons() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     const DictionaryControls& bc = big->controls();
-    bc.Txt_Words->setText("water");
-    const int found = bc.ListViewEnglish->selectedRow();
+    bc.searchBox->setText("water");
+    const int found = bc.englishHeadwords->selectedRow();
     QVERIFY(found > 0);
-    QCOMPARE(bc.ListViewEnglish->wordModel()->rowIcon(found), 2);
+    QCOMPARE(bc.englishHeadwords->wordModel()->rowIcon(found), 2);
 
-    m_app->miniSize()->controls().Txt_Words->setText("book");
-    const int compactRow = bc.ListViewEnglish->selectedRow();
-    QCOMPARE(bc.ListViewEnglish->rowText(compactRow), QString("book"));
-    QCOMPARE(bc.ListViewEnglish->wordModel()->rowIcon(compactRow), 1);
-    QCOMPARE(bc.ListViewEnglish->wordModel()->rowIcon(found), 2); // the large window's mark stays
-    QCOMPARE(big->LastFoundEnglish, qint16(found));
-    QCOMPARE(m_app->miniSize()->controls().Txt_WordData->text(), QString("book"));
-    QVERIFY(!m_app->miniSize()->controls().Txt_Means->toPlainText().isEmpty());
+    m_app->compactWindow()->controls().searchBox->setText("book");
+    const int compactRow = bc.englishHeadwords->selectedRow();
+    QCOMPARE(bc.englishHeadwords->rowText(compactRow), QString("book"));
+    QCOMPARE(bc.englishHeadwords->wordModel()->rowIcon(compactRow), 1);
+    QCOMPARE(bc.englishHeadwords->wordModel()->rowIcon(found), 2); // the large window's mark stays
+    QCOMPARE(big->lastFoundEnglish, qint16(found));
+    QCOMPARE(m_app->compactWindow()->controls().foundWord->text(), QString("book"));
+    QVERIFY(!m_app->compactWindow()->controls().meaningBox->toPlainText().isEmpty());
 }
 
 void TestTwoWindows::toolbarChangeEmptiesTheOtherWindow() {
-    frmBigSize* big = m_app->bigSize();
-    frmMiniSize* mini = m_app->miniSize();
-    mini->controls().Txt_Words->setText("stale");
-    big->controls().Txt_Words->setText("water");
-    big->Cmd_Toolbar_Click(0);
+    LargeWindow* big = m_app->largeWindow();
+    CompactWindow* mini = m_app->compactWindow();
+    mini->controls().searchBox->setText("stale");
+    big->controls().searchBox->setText("water");
+    big->pressToolbar(Command::ChangeWindow);
     QVERIFY(mini->isVisible() && !big->isVisible());
-    QVERIFY(mini->controls().Txt_Words->text().isEmpty());
-    QVERIFY(mini->controls().Txt_Means->toPlainText().isEmpty());
+    QVERIFY(mini->controls().searchBox->text().isEmpty());
+    QVERIFY(mini->controls().meaningBox->toPlainText().isEmpty());
 
-    mini->Cmd_Tab_Click(1); // each window keeps its own direction
-    mini->Cmd_Toolbar_Click(0);
+    mini->chooseDirection(Direction::ArmenianToEnglish); // each window keeps its own direction
+    mini->pressToolbar(Command::ChangeWindow);
     QVERIFY(big->isVisible() && !mini->isVisible());
-    QVERIFY(big->controls().Txt_Words->text().isEmpty());
+    QVERIFY(big->controls().searchBox->text().isEmpty());
     QVERIFY(big->englishToArmenian());
-    big->Cmd_Toolbar_Click(0);
+    big->pressToolbar(Command::ChangeWindow);
     QVERIFY(!mini->englishToArmenian());
 }
 
 void TestTwoWindows::smallDictionaryMenuIsTheShortChange() {
-    frmBigSize* big = m_app->bigSize();
-    frmMiniSize* mini = m_app->miniSize();
-    mini->controls().Txt_Words->setText("kept");
+    LargeWindow* big = m_app->largeWindow();
+    CompactWindow* mini = m_app->compactWindow();
+    mini->controls().searchBox->setText("kept");
     big->switchCaptureOn(false);
-    big->Cmd_Tab_Click(1);
-    big->Cmd_Toolbar_Click(6); // the keyboard starts to open
+    big->chooseDirection(Direction::ArmenianToEnglish);
+    big->pressToolbar(Command::Keyboard); // the keyboard starts to open
     big->switchCaptureOn(false);
     big->controls().menuItem("mnuDic", 1)->trigger();
     QVERIFY(mini->isVisible() && !big->isVisible());
-    QCOMPARE(mini->controls().Txt_Words->text(), QString("kept"));
+    QCOMPARE(mini->controls().searchBox->text(), QString("kept"));
     QVERIFY(big->capture().isOn()); // the hidden window keeps taking copied words
     m_fake->clipboard.copyElsewhere("աշխարհ");
-    QCOMPARE(big->controls().Txt_Words_Arm->text(), QString("աշխարհ"));
-    for (int i = 0; i < 100 && big->keyboard().Timer_Resize.isActive(); ++i)
+    QCOMPARE(big->controls().armenianSearchBox->text(), QString("աշխարհ"));
+    for (int i = 0; i < 100 && big->keyboard().slideTimer.isActive(); ++i)
         big->keyboard().tick();
-    QVERIFY(big->keyboard().KeyboardShown); // not folded on the way out
+    QVERIFY(big->keyboard().panelOpen); // not folded on the way out
 }
 
 void TestTwoWindows::leavingFoldsAnOpenKeyboard() {
-    frmBigSize* big = m_app->bigSize();
-    big->Cmd_Tab_Click(1);
-    big->Cmd_Toolbar_Click(6);
-    for (int i = 0; i < 100 && big->keyboard().Timer_Resize.isActive(); ++i)
+    LargeWindow* big = m_app->largeWindow();
+    big->chooseDirection(Direction::ArmenianToEnglish);
+    big->pressToolbar(Command::Keyboard);
+    for (int i = 0; i < 100 && big->keyboard().slideTimer.isActive(); ++i)
         big->keyboard().tick();
-    QVERIFY(big->keyboard().KeyboardShown);
-    big->Cmd_Toolbar_Click(0);
-    QVERIFY(big->keyboard().Timer_Resize.isActive()); // folds while hidden
-    for (int i = 0; i < 100 && big->keyboard().Timer_Resize.isActive(); ++i)
+    QVERIFY(big->keyboard().panelOpen);
+    big->pressToolbar(Command::ChangeWindow);
+    QVERIFY(big->keyboard().slideTimer.isActive()); // folds while hidden
+    for (int i = 0; i < 100 && big->keyboard().slideTimer.isActive(); ++i)
         big->keyboard().tick();
-    QVERIFY(!big->keyboard().KeyboardShown);
+    QVERIFY(!big->keyboard().panelOpen);
 }
 
 void TestTwoWindows::closingEitherWindowShutsDown_data() {
@@ -183,10 +184,10 @@ void TestTwoWindows::closingEitherWindowShutsDown() {
     QFETCH(bool, compact);
     QSignalSpy shutDown(m_app.get(), &Application::shutDown);
     if (compact)
-        m_app->bigSize()->Cmd_Toolbar_Click(0);
+        m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
     window(compact)->close();
     QCOMPARE(shutDown.count(), 1);
-    QTRY_VERIFY(!m_app->bigSize() && !m_app->miniSize());
+    QTRY_VERIFY(!m_app->largeWindow() && !m_app->compactWindow());
 }
 
 void TestTwoWindows::captureOnFromTheToolbar_data() {
@@ -199,10 +200,10 @@ void TestTwoWindows::captureOnFromTheToolbar() {
     QFETCH(bool, compact);
     DictionaryWindow* w = window(compact);
     m_fake->clipboard.content = "copied before";
-    w->Cmd_Toolbar_Click(2);
+    w->pressToolbar(Command::CaptureOn);
     QVERIFY(w->capture().isOn());
     QVERIFY(m_fake->clipboard.content.isEmpty()); // what was copied before is not taken
-    QVERIFY(w->controls().Cmd_Toolbar[2]->isHidden());
+    QVERIFY(w->controls().toolbarButtons[2]->isHidden());
     if (QAction* item = w->controls().menuItem("mnuDic", 4))
         QVERIFY(item->isChecked());
     QCOMPARE(m_modals.closed.last(), QString("frmWord")); // the notice, every time
@@ -210,29 +211,29 @@ void TestTwoWindows::captureOnFromTheToolbar() {
 }
 
 void TestTwoWindows::captureImportsNewTextOnly() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     m_fake->clipboard.copyElsewhere("ignored"); // capture is off
-    QVERIFY(big->controls().Txt_Words->text().isEmpty());
+    QVERIFY(big->controls().searchBox->text().isEmpty());
     big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("water");
-    QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
-    QCOMPARE(big->capture().LastClipText, QString("water"));
-    QVERIFY(!big->controls().Txt_Means->toPlainText().isEmpty()); // looked up at once
-    big->controls().Txt_Words->setText("typed");
+    QCOMPARE(big->controls().searchBox->text(), QString("water"));
+    QCOMPARE(big->capture().lastClipText, QString("water"));
+    QVERIFY(!big->controls().meaningBox->toPlainText().isEmpty()); // looked up at once
+    big->controls().searchBox->setText("typed");
     m_fake->clipboard.copyElsewhere("water"); // the same text again is not taken
-    QCOMPARE(big->controls().Txt_Words->text(), QString("typed"));
+    QCOMPARE(big->controls().searchBox->text(), QString("typed"));
     m_fake->clipboard.copyElsewhere("a phrase\nover two lines");
-    QCOMPARE(big->capture().LastClipText, QString("a phrase\nover two lines"));
+    QCOMPARE(big->capture().lastClipText, QString("a phrase\nover two lines"));
     m_fake->clipboard.copyElsewhere("water"); // after another text it is taken again
-    QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
+    QCOMPARE(big->controls().searchBox->text(), QString("water"));
 }
 
 void TestTwoWindows::captureSwitchedOnAgain() {
     Settings s = defaultSettings();
     s.Sound_WordImported = true;
     m_app->setSoundFlags(s);
-    frmBigSize* big = m_app->bigSize();
-    QLineEdit* box = big->controls().Txt_Words;
+    LargeWindow* big = m_app->largeWindow();
+    QLineEdit* box = big->controls().searchBox;
     QStringList& played = m_fake->sounds.played;
     big->switchCaptureOn(false); // the notice runs the event loop
     QVERIFY(played.isEmpty());   // the first time, the cleared clipboard equals the empty text
@@ -259,31 +260,31 @@ void TestTwoWindows::captureSwitchedOnAgain() {
 }
 
 void TestTwoWindows::captureGoesToTheCurrentDirection() {
-    frmMiniSize* mini = m_app->miniSize();
-    m_app->bigSize()->Cmd_Toolbar_Click(0);
-    mini->Cmd_Tab_Click(1);
+    CompactWindow* mini = m_app->compactWindow();
+    m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
+    mini->chooseDirection(Direction::ArmenianToEnglish);
     mini->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("տուն");
-    QCOMPARE(mini->controls().Txt_Words_Arm->text(), QString("տուն"));
-    QVERIFY(mini->controls().Txt_Words->text().isEmpty());
-    QVERIFY(!mini->controls().Txt_Means_Arm->toPlainText().isEmpty());
+    QCOMPARE(mini->controls().armenianSearchBox->text(), QString("տուն"));
+    QVERIFY(mini->controls().searchBox->text().isEmpty());
+    QVERIFY(!mini->controls().armenianMeaningBox->toPlainText().isEmpty());
 }
 
 void TestTwoWindows::captureRestoresOnlyTheLargeWindow() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     big->switchCaptureOn(false);
     big->showMinimized();
     QTRY_VERIFY(big->isMinimized());
     m_fake->clipboard.copyElsewhere("water");
     QTRY_VERIFY(!big->isMinimized());
 
-    frmMiniSize* mini = m_app->miniSize();
-    big->Cmd_Toolbar_Click(0);
+    CompactWindow* mini = m_app->compactWindow();
+    big->pressToolbar(Command::ChangeWindow);
     mini->switchCaptureOn(false);
     mini->showMinimized();
     QTRY_VERIFY(mini->isMinimized());
     m_fake->clipboard.copyElsewhere("book");
-    QCOMPARE(mini->controls().Txt_Words->text(), QString("book"));
+    QCOMPARE(mini->controls().searchBox->text(), QString("book"));
     QVERIFY(mini->isMinimized());
 }
 
@@ -316,71 +317,73 @@ void TestTwoWindows::captureOff() {
     case CaptureOff::Indicator:
         QTest::mousePress(w->controls().captureImage, Qt::LeftButton);
         break;
-    case CaptureOff::DirectionTab: w->Cmd_Tab_Click(1); break;
-    case CaptureOff::LeavingWindow: w->Cmd_Toolbar_Click(0); break;
+    case CaptureOff::DirectionTab: w->chooseDirection(Direction::ArmenianToEnglish); break;
+    case CaptureOff::LeavingWindow: w->pressToolbar(Command::ChangeWindow); break;
     case CaptureOff::Export: w->switchCaptureOff(path); break;
     }
     QVERIFY(!w->capture().isOn());
     if (QAction* item = w->controls().menuItem("mnuDic", 4))
         QVERIFY(!item->isChecked());
-    QCOMPARE(w->controls().Cmd_Toolbar[2]->isVisible() || !w->controls().Cmd_Toolbar[2]->isHidden(),
+    QCOMPARE(w->controls().toolbarButtons[2]->isVisible() ||
+                 !w->controls().toolbarButtons[2]->isHidden(),
              buttonShown);
     QCOMPARE(m_fake->clipboard.clears > clears, clipboardCleared);
     // paths taken only while capture runs change nothing when it is off
     if (path != CaptureOff::MenuItem && path != CaptureOff::Indicator) {
-        w->controls().Cmd_Toolbar[2]->hide();
+        w->controls().toolbarButtons[2]->hide();
         w->switchCaptureOff(path);
-        QVERIFY(w->controls().Cmd_Toolbar[2]->isHidden());
+        QVERIFY(w->controls().toolbarButtons[2]->isHidden());
     }
 }
 
 void TestTwoWindows::menuItemTogglesByItsCheckMark() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     QAction* item = big->controls().menuItem("mnuDic", 4);
     item->trigger();
     QVERIFY(big->capture().isOn() && item->isChecked());
-    QVERIFY(big->controls().Cmd_Toolbar[2]->isHidden());
+    QVERIFY(big->controls().toolbarButtons[2]->isHidden());
     item->trigger();
     QVERIFY(!big->capture().isOn() && !item->isChecked());
-    QVERIFY(!big->controls().Cmd_Toolbar[2]->isHidden());
-    big->Cmd_Toolbar_Click(2);
-    big->Cmd_Tab_Click(1); // the tab switches capture off and clears the mark
+    QVERIFY(!big->controls().toolbarButtons[2]->isHidden());
+    big->pressToolbar(Command::CaptureOn);
+    big->chooseDirection(
+        Direction::ArmenianToEnglish); // the tab switches capture off and clears the mark
     QVERIFY(!item->isChecked());
     item->trigger();
     QVERIFY(big->capture().isOn() && item->isChecked());
 }
 
 void TestTwoWindows::nonTextClipboardIsTheEmptyText() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere("water");
     m_fake->clipboard.copyElsewhere(QString()); // a picture: no text
-    QVERIFY(big->controls().Txt_Words->text().isEmpty());
-    QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty());
+    QVERIFY(big->controls().searchBox->text().isEmpty());
+    QVERIFY(big->controls().meaningBox->toPlainText().isEmpty());
 }
 
 void TestTwoWindows::hugeClipboardText() {
-    frmBigSize* big = m_app->bigSize();
+    LargeWindow* big = m_app->largeWindow();
     big->switchCaptureOn(false);
     m_fake->clipboard.copyElsewhere(QString(10'000'000, QChar('w')));
     QVERIFY(big->capture().isOn());
-    QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword is that long
-    m_fake->clipboard.copyElsewhere("water");                    // and capture goes on working
-    QCOMPARE(big->controls().Txt_Words->text(), QString("water"));
+    QVERIFY(big->controls().meaningBox->toPlainText().isEmpty()); // no headword is that long
+    m_fake->clipboard.copyElsewhere("water");                     // and capture goes on working
+    QCOMPARE(big->controls().searchBox->text(), QString("water"));
 }
 
 void TestTwoWindows::screenshots() {
-    frmMiniSize* mini = m_app->miniSize();
-    m_app->bigSize()->Cmd_Toolbar_Click(0);
+    CompactWindow* mini = m_app->compactWindow();
+    m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
     QVERIFY(QTest::qWaitForWindowExposed(mini));
     QDir().mkpath(SCREENSHOT_DIR);
-    mini->controls().Txt_Words->setText("water");
+    mini->controls().searchBox->setText("water");
     QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-english.png"));
-    mini->Cmd_Tab_Click(1);
-    mini->controls().Txt_Words_Arm->setText("տուն");
+    mini->chooseDirection(Direction::ArmenianToEnglish);
+    mini->controls().armenianSearchBox->setText("տուն");
     QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-armenian.png"));
-    mini->Cmd_Toolbar_Click(6);
-    for (int i = 0; i < 100 && mini->keyboard().Timer_Resize.isActive(); ++i)
+    mini->pressToolbar(Command::Keyboard);
+    for (int i = 0; i < 100 && mini->keyboard().slideTimer.isActive(); ++i)
         mini->keyboard().tick();
     QCOMPARE(mini->keyboard().heightTwips(), 4920);
     QVERIFY(mini->grab().save(SCREENSHOT_DIR "/compact-keyboard.png"));
@@ -413,7 +416,7 @@ void TestTwoWindows::eventSounds() {
     if (switchOff >= 0)
         *switches[switchOff] = false;
     m_app->setSoundFlags(s);
-    m_app->playSound(number);
+    m_app->playSound(Sound(number));
     if (file.isEmpty()) {
         QVERIFY(m_fake->sounds.played.isEmpty());
     } else {
@@ -434,22 +437,23 @@ void TestTwoWindows::exportFromTheVisibleWindow() {
     QFETCH(bool, compact);
     QFETCH(bool, armenian);
     if (compact)
-        m_app->bigSize()->Cmd_Toolbar_Click(0);
+        m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
     DictionaryWindow* w = window(compact);
     if (armenian)
-        w->Cmd_Tab_Click(1);
-    (armenian ? w->controls().Txt_Words_Arm : w->controls().Txt_Words)
+        w->chooseDirection(Direction::ArmenianToEnglish);
+    (armenian ? w->controls().armenianSearchBox : w->controls().searchBox)
         ->setText(armenian ? "տուն" : "water");
-    m_app->bigSize()->switchCaptureOn(false);
+    m_app->largeWindow()->switchCaptureOn(false);
     const QList<ExportEntry> entries = m_app->visibleEntries();
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].headword, armenian ? QString("տուն") : QString("water"));
-    QCOMPARE(entries[0].meaning,
-             (armenian ? w->controls().Txt_Means_Arm : w->controls().Txt_Means)->toPlainText());
+    QCOMPARE(
+        entries[0].meaning,
+        (armenian ? w->controls().armenianMeaningBox : w->controls().meaningBox)->toPlainText());
     m_app->stopCaptures();
-    QVERIFY(!m_app->bigSize()->capture().isOn() && !m_app->miniSize()->capture().isOn());
-    QVERIFY(!m_app->bigSize()->controls().menuItem("mnuDic", 4)->isChecked());
-    QVERIFY(m_app->bigSize()->controls().Cmd_Toolbar[2]->isHidden()); // the red image stays
+    QVERIFY(!m_app->largeWindow()->capture().isOn() && !m_app->compactWindow()->capture().isOn());
+    QVERIFY(!m_app->largeWindow()->controls().menuItem("mnuDic", 4)->isChecked());
+    QVERIFY(m_app->largeWindow()->controls().toolbarButtons[2]->isHidden()); // the red image stays
 }
 
 void TestTwoWindows::settingsSavedOnClose() {
@@ -459,8 +463,8 @@ void TestTwoWindows::settingsSavedOnClose() {
     qputenv("XDG_CACHE_HOME", disposable.path().toUtf8());
     QCOMPARE(m_app->exportFolder(), disposable.path() + "/quorvane/");
     QVERIFY(QFileInfo(m_app->exportFolder()).isDir());
-    m_app->bigSize()->close();
-    QTRY_VERIFY(!m_app->bigSize());
+    m_app->largeWindow()->close();
+    QTRY_VERIFY(!m_app->largeWindow());
     QFile f(cache.path() + "/quorvane/talvex_setting.xml");
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
@@ -484,11 +488,11 @@ void TestTwoWindows::settingsRoundTrip() {
     QVERIFY(QFile::exists(cache.path() + "/quorvane/talvex_setting.xml")); // defaults written
     const Settings defaults = m_app->settings();
     QVERIFY(defaults.Sound_Tabs);
-    const DictionaryControls& c = m_app->bigSize()->controls();
-    QCOMPARE(c.Txt_Means->palette().color(QPalette::Base), QColor(255, 238, 0));
-    QCOMPARE(m_app->miniSize()->controls().Txt_Means->palette().color(QPalette::Base),
+    const DictionaryControls& c = m_app->largeWindow()->controls();
+    QCOMPARE(c.meaningBox->palette().color(QPalette::Base), QColor(255, 238, 0));
+    QCOMPARE(m_app->compactWindow()->controls().meaningBox->palette().color(QPalette::Base),
              QColor(255, 238, 0));
-    QCOMPARE(c.Txt_Words->font().pointSize(), 10);
+    QCOMPARE(c.searchBox->font().pointSize(), 10);
 
     // changed as the settings dialog changes them, then closed
     Settings quiet = m_app->currentSettings();
@@ -502,20 +506,20 @@ void TestTwoWindows::settingsRoundTrip() {
     QCOMPARE(changed.Color_SearchBox, 0x00FF00);
     QCOMPARE(changed.Color_Meaning, defaults.Color_Meaning); // 0 leaves it as it is
     QCOMPARE(changed.Font_Style, 3);
-    m_app->bigSize()->close();
-    QTRY_VERIFY(!m_app->bigSize());
+    m_app->largeWindow()->close();
+    QTRY_VERIFY(!m_app->largeWindow());
 
     start(); // the next start reads them back
     QCOMPARE(m_app->settings(), changed);
     QVERIFY(!m_app->settings().Sound_Tabs && m_app->settings().Sound_Button);
-    const DictionaryControls& d = m_app->bigSize()->controls();
-    QCOMPARE(d.Txt_Words->palette().color(QPalette::Base), QColor(0, 255, 0));
-    QCOMPARE(d.ListViewEnglish->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(d.Txt_Words->font().pointSize(), 12);
-    QVERIFY(d.Txt_Means_Arm->font().bold() && d.Txt_Means_Arm->font().italic());
-    const DictionaryControls& m = m_app->miniSize()->controls();
-    QCOMPARE(m.Txt_Words_Arm->palette().color(QPalette::Base), QColor(0, 255, 0));
-    QVERIFY(m.Txt_Means->font().italic());
+    const DictionaryControls& d = m_app->largeWindow()->controls();
+    QCOMPARE(d.searchBox->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QCOMPARE(d.englishHeadwords->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(d.searchBox->font().pointSize(), 12);
+    QVERIFY(d.armenianMeaningBox->font().bold() && d.armenianMeaningBox->font().italic());
+    const DictionaryControls& m = m_app->compactWindow()->controls();
+    QCOMPARE(m.armenianSearchBox->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QVERIFY(m.meaningBox->font().italic());
 }
 
 void TestTwoWindows::commandsOpenTheirDialogs_data() {
@@ -525,10 +529,14 @@ void TestTwoWindows::commandsOpenTheirDialogs_data() {
     QTest::addColumn<QString>("dialog");
     for (const bool compact : {false, true}) {
         const char* w = compact ? "compact" : "large";
-        QTest::addRow("%s toolbar 1", w) << compact << QString() << 1 << "frmExport";
-        QTest::addRow("%s toolbar 2", w) << compact << QString() << 2 << "frmWord";
-        QTest::addRow("%s toolbar 3", w) << compact << QString() << 3 << "frmSetting";
-        QTest::addRow("%s toolbar 5", w) << compact << QString() << 5 << "frmAbout";
+        QTest::addRow("%s toolbar 1", w)
+            << compact << QString() << int(Command::Export) << "frmExport";
+        QTest::addRow("%s toolbar 2", w)
+            << compact << QString() << int(Command::CaptureOn) << "frmWord";
+        QTest::addRow("%s toolbar 3", w)
+            << compact << QString() << int(Command::Settings) << "frmSetting";
+        QTest::addRow("%s toolbar 5", w)
+            << compact << QString() << int(Command::About) << "frmAbout";
     }
     QTest::newRow("Export Word...") << false << "mnuDic" << 3 << "frmExport";
     QTest::newRow("Import Word...") << false << "mnuDic" << 4 << "frmWord";
@@ -542,11 +550,11 @@ void TestTwoWindows::commandsOpenTheirDialogs() {
     QFETCH(int, index);
     QFETCH(QString, dialog);
     if (compact)
-        m_app->bigSize()->Cmd_Toolbar_Click(0);
+        m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
     DictionaryWindow* w = window(compact);
     const int before = m_modals.closed.size();
     if (menuItem.isEmpty())
-        w->Cmd_Toolbar_Click(index);
+        w->pressToolbar(Command(index));
     else
         w->controls().menuItem(qPrintable(menuItem), index)->trigger();
     QCOMPARE(m_modals.closed.size(), before + 1);

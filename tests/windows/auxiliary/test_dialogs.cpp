@@ -7,10 +7,10 @@
 #include "core/auxiliary/Export.h"
 #include "core/design/Version.h"
 #include "platform/WebSite.h"
+#include "windows/auxiliary/AboutBox.h"
+#include "windows/auxiliary/CaptureNotice.h"
+#include "windows/auxiliary/ExportDialog.h"
 #include "windows/auxiliary/ExportHost.h"
-#include "windows/auxiliary/frmAbout.h"
-#include "windows/auxiliary/frmExport.h"
-#include "windows/auxiliary/frmWord.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/kit/KeyboardKeys.h"
 
@@ -61,7 +61,7 @@ private slots:
     void init();
     void cleanup();
 
-    void exportDesign();
+    void exportDialogDesign();
     void exportOptionsFormOneGroup();
     void exportToClipboard_data();
     void exportToClipboard();
@@ -75,7 +75,7 @@ private slots:
     void closingWithoutExportChangesNothing_data();
     void closingWithoutExportChangesNothing();
 
-    void aboutDesign();
+    void aboutBoxDesign();
     void aboutLabelsFit();
     void aboutLinkOpensHomePageAndStaysOpen_data();
     void aboutLinkOpensHomePageAndStaysOpen();
@@ -108,38 +108,40 @@ void TestDialogs::cleanup() {
     m_fake.reset();
 }
 
-void TestDialogs::exportDesign() {
-    frmExport d(m_host);
-    checkFormDesign(d, quorvane::exportDesign());
+void TestDialogs::exportDialogDesign() {
+    ExportDialog d(m_host);
+    checkFormDesign(d, quorvane::exportDialogDesign());
 
-    QCOMPARE(d.findChild<QRadioButton*>("Option1(0)"), d.Option1[0]);
-    QCOMPARE(d.findChild<QRadioButton*>("Option1(1)"), d.Option1[1]);
-    QCOMPARE(d.findChild<QPushButton*>("Cmd_Export"), d.Cmd_Export);
-    QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
-    QCOMPARE(d.findChild<PictureImage*>("Image2"), d.Image2);
-    QVERIFY(d.Option1[0]->isChecked());
-    QVERIFY(!d.Option1[1]->isChecked());
-    QVERIFY(d.Option1[0]->geometry().bottom() < d.Option1[1]->geometry().top());
-    for (const QRadioButton* o : d.Option1) // nothing cut at the right either
+    QCOMPARE(d.findChild<QRadioButton*>("Option1(0)"), d.toClipboardOption);
+    QCOMPARE(d.findChild<QRadioButton*>("Option1(1)"), d.toFileOption);
+    QCOMPARE(d.findChild<QPushButton*>("Cmd_Export"), d.exportButton);
+    QCOMPARE(d.findChild<PictureImage*>("Image1"), d.filePicture);
+    QCOMPARE(d.findChild<PictureImage*>("Image2"), d.clipboardPicture);
+    QVERIFY(d.toClipboardOption->isChecked());
+    QVERIFY(!d.toFileOption->isChecked());
+    QVERIFY(d.toClipboardOption->geometry().bottom() < d.toFileOption->geometry().top());
+    for (const QRadioButton* o :
+         {d.toClipboardOption, d.toFileOption}) // nothing cut at the right either
         QVERIFY2(o->sizeHint().width() <= o->width(), qPrintable(o->text()));
-    QVERIFY(fitsOneLine(d.Cmd_Export, d.Cmd_Export->text(), 8));
-    for (QWidget* w : std::initializer_list<QWidget*>{d.Image1, d.Image2, d.Option1[0],
-                                                      d.Option1[1], d.Cmd_Export}) {
+    QVERIFY(fitsOneLine(d.exportButton, d.exportButton->text(), 8));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{d.filePicture, d.clipboardPicture, d.toClipboardOption,
+                                         d.toFileOption, d.exportButton}) {
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(w->objectName()));
     }
 }
 
 void TestDialogs::exportOptionsFormOneGroup() {
-    frmExport d(m_host);
+    ExportDialog d(m_host);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QTest::mouseClick(d.Option1[1], Qt::LeftButton);
-    QVERIFY(d.Option1[1]->isChecked());
-    QVERIFY(!d.Option1[0]->isChecked());
-    QTest::mouseClick(d.Option1[0], Qt::LeftButton);
-    QVERIFY(d.Option1[0]->isChecked());
-    QVERIFY(!d.Option1[1]->isChecked());
+    QTest::mouseClick(d.toFileOption, Qt::LeftButton);
+    QVERIFY(d.toFileOption->isChecked());
+    QVERIFY(!d.toClipboardOption->isChecked());
+    QTest::mouseClick(d.toClipboardOption, Qt::LeftButton);
+    QVERIFY(d.toClipboardOption->isChecked());
+    QVERIFY(!d.toFileOption->isChecked());
 }
 
 void TestDialogs::exportToClipboard_data() {
@@ -164,8 +166,8 @@ void TestDialogs::exportToClipboard() {
     QFETCH(QString, clipboard);
     m_host.entries = {{headword, meaning}};
     m_fake->clipboard.content = "copied before";
-    frmExport d(m_host);
-    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
+    ExportDialog d(m_host);
+    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.exportButton, Qt::LeftButton); }),
              int(QDialog::Accepted));
     QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
     QCOMPARE(m_fake->clipboard.clears, 1);
@@ -197,11 +199,11 @@ void TestDialogs::exportToFile() {
     QVERIFY(writeExportFile(m_host.folder, "earlier", "a\nmuch\nlonger\nmeaning\nthan now"));
     m_host.entries = {{headword, meaning}};
     m_fake->clipboard.content = "copied before";
-    frmExport d(m_host);
+    ExportDialog d(m_host);
     QCOMPARE(runModal(d,
                       [&] {
-                          QTest::mouseClick(d.Option1[1], Qt::LeftButton);
-                          QTest::mouseClick(d.Cmd_Export, Qt::LeftButton);
+                          QTest::mouseClick(d.toFileOption, Qt::LeftButton);
+                          QTest::mouseClick(d.exportButton, Qt::LeftButton);
                       }),
              int(QDialog::Accepted));
     const QString path = m_dir->filePath("export.txt");
@@ -234,9 +236,9 @@ void TestDialogs::exportToFileThatCannotBeWritten() {
     QVERIFY(QDir(m_dir->path()).mkdir("export.txt"));
     m_host.folder = folder.isEmpty() ? folder : m_dir->filePath(folder);
     m_host.entries = {{"hello", "world"}};
-    frmExport d(m_host);
-    d.Option1[1]->setChecked(true);
-    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
+    ExportDialog d(m_host);
+    d.toFileOption->setChecked(true);
+    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.exportButton, Qt::LeftButton); }),
              int(QDialog::Accepted)); // closes all the same, after the message
     QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
     QVERIFY(m_fake->openedFiles.isEmpty());
@@ -276,9 +278,9 @@ void TestDialogs::exportedFileNotOpened() {
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(bin.path()));
     m_host.entries = {{"hello", "world"}};
-    frmExport d(m_host);
-    d.Option1[1]->setChecked(true);
-    const int result = runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); });
+    ExportDialog d(m_host);
+    d.toFileOption->setChecked(true);
+    const int result = runModal(d, [&] { QTest::mouseClick(d.exportButton, Qt::LeftButton); });
     qputenv("PATH", savedPath);
     QCOMPARE(result, int(QDialog::Accepted));
     const QString path = m_dir->filePath("export.txt");
@@ -291,8 +293,8 @@ void TestDialogs::exportedFileNotOpened() {
 }
 
 void TestDialogs::exportWithNoVisibleWindow() {
-    frmExport d(m_host);
-    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.Cmd_Export, Qt::LeftButton); }),
+    ExportDialog d(m_host);
+    QCOMPARE(runModal(d, [&] { QTest::mouseClick(d.exportButton, Qt::LeftButton); }),
              int(QDialog::Accepted));
     QCOMPARE(m_host.calls, (QStringList{"stopCaptures", "visibleEntries"}));
     QCOMPARE(m_fake->clipboard.clears, 0);
@@ -308,7 +310,7 @@ void TestDialogs::closingWithoutExportChangesNothing() {
     QFETCH(bool, escape);
     m_host.entries = {{"hello", "world"}};
     m_fake->clipboard.content = "copied before";
-    frmExport d(m_host);
+    ExportDialog d(m_host);
     QCOMPARE(runModal(d,
                       [&] {
                           if (escape)
@@ -323,34 +325,35 @@ void TestDialogs::closingWithoutExportChangesNothing() {
     QVERIFY(m_fake->openedFiles.isEmpty());
 }
 
-void TestDialogs::aboutDesign() {
-    frmAbout d;
-    checkFormDesign(d, quorvane::aboutDesign());
+void TestDialogs::aboutBoxDesign() {
+    AboutBox d;
+    checkFormDesign(d, quorvane::aboutBoxDesign());
     QCOMPARE(d.windowTitle(), QString("About Quorvane"));
-    QCOMPARE(d.lblVersion->text(), QString("Version 4.0"));
-    QCOMPARE(d.lblVersion->text(), QString("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
-    QVERIFY(!d.lblNotice->text().isEmpty());
+    QCOMPARE(d.versionLabel->text(), QString("Version 4.0"));
+    QCOMPARE(d.versionLabel->text(),
+             QString("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
+    QVERIFY(!d.noticeLabel->text().isEmpty());
 
-    QCOMPARE(d.findChild<QLabel*>("lblVersion"), d.lblVersion);
-    QCOMPARE(d.findChild<QLabel*>("lblNotice"), d.lblNotice);
-    QCOMPARE(d.findChild<QLabel*>("Lbl_SiteAddress"), d.Lbl_SiteAddress);
-    QCOMPARE(d.findChild<QPushButton*>("Cmd_OK"), d.Cmd_OK);
-    QCOMPARE(d.Cmd_OK->text(), QString("OK"));
+    QCOMPARE(d.findChild<QLabel*>("lblVersion"), d.versionLabel);
+    QCOMPARE(d.findChild<QLabel*>("lblNotice"), d.noticeLabel);
+    QCOMPARE(d.findChild<QLabel*>("Lbl_SiteAddress"), d.siteLink);
+    QCOMPARE(d.findChild<QPushButton*>("Cmd_OK"), d.okButton);
+    QCOMPARE(d.okButton->text(), QString("OK"));
     for (const QLabel* l :
-         std::initializer_list<const QLabel*>{d.lblVersion, d.lblNotice, d.Lbl_SiteAddress})
+         std::initializer_list<const QLabel*>{d.versionLabel, d.noticeLabel, d.siteLink})
         QVERIFY2(l->font().bold(), qPrintable(l->objectName()));
 
-    QCOMPARE(d.Lbl_SiteAddress->text(), webPageAddress(1));
-    QVERIFY(d.Lbl_SiteAddress->font().underline());
-    QCOMPARE(d.Lbl_SiteAddress->cursor().shape(), handPointer().shape());
+    QCOMPARE(d.siteLink->text(), webPageAddress(WebPage::Home));
+    QVERIFY(d.siteLink->font().underline());
+    QCOMPARE(d.siteLink->cursor().shape(), handPointer().shape());
     QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(d.lblVersion->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(d.versionLabel->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestDialogs::aboutLabelsFit() {
-    frmAbout d;
+    AboutBox d;
     for (const QLabel* l :
-         std::initializer_list<const QLabel*>{d.lblVersion, d.lblNotice, d.Lbl_SiteAddress}) {
+         std::initializer_list<const QLabel*>{d.versionLabel, d.noticeLabel, d.siteLink}) {
         QVERIFY2(fitsOneLine(l, l->text()), qPrintable(l->objectName()));
         // the letters themselves (not the font's whole line) within the label's height
         const QRect ink = l->fontMetrics().tightBoundingRect(l->text());
@@ -368,14 +371,14 @@ void TestDialogs::aboutLinkOpensHomePageAndStaysOpen_data() {
 
 void TestDialogs::aboutLinkOpensHomePageAndStaysOpen() {
     QFETCH(QString, how);
-    frmAbout d;
+    AboutBox d;
     bool openAfterLink = false;
     const int result = runModal(d, [&] {
-        SiteLink* link = d.Lbl_SiteAddress;
+        SiteLink* link = d.siteLink;
         if (how == "click") {
             QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, link->height() / 2));
         } else if (how == "Tab") {
-            QCOMPARE(d.focusWidget(), d.Cmd_OK);
+            QCOMPARE(d.focusWidget(), d.okButton);
             QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
             QCOMPARE(d.focusWidget(), link);
             QTest::keyClick(link, Qt::Key_Return);
@@ -384,26 +387,26 @@ void TestDialogs::aboutLinkOpensHomePageAndStaysOpen() {
             QTest::keyClick(link, how == "Enter" ? Qt::Key_Return : Qt::Key_Space);
         }
         openAfterLink = d.isVisible();
-        QTest::mouseClick(d.Cmd_OK, Qt::LeftButton);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QVERIFY(openAfterLink);
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(m_fake->opened, QStringList{webPageAddress(1)});
+    QCOMPARE(m_fake->opened, QStringList{webPageAddress(WebPage::Home)});
 }
 
 void TestDialogs::aboutLinkForAssistiveTechnology() {
-    frmAbout d;
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.Lbl_SiteAddress);
+    AboutBox d;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.siteLink);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Link);
     QCOMPARE(a->text(QAccessible::Name), QString("Quorvane home page"));
-    QVERIFY(a->text(QAccessible::Description).contains(webPageAddress(1)));
+    QVERIFY(a->text(QAccessible::Description).contains(webPageAddress(WebPage::Home)));
     QVERIFY(a->state().focusable);
     QVERIFY(a->actionInterface());
     QVERIFY(
         a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_fake->opened, QStringList{webPageAddress(1)});
+    QCOMPARE(m_fake->opened, QStringList{webPageAddress(WebPage::Home)});
 }
 
 void TestDialogs::aboutCloses_data() {
@@ -415,10 +418,10 @@ void TestDialogs::aboutCloses_data() {
 
 void TestDialogs::aboutCloses() {
     QFETCH(QString, how);
-    frmAbout d;
+    AboutBox d;
     const int result = runModal(d, [&] {
         if (how == "OK")
-            QTest::mouseClick(d.Cmd_OK, Qt::LeftButton);
+            QTest::mouseClick(d.okButton, Qt::LeftButton);
         else if (how == "Enter")
             QTest::keyClick(d.focusWidget(), Qt::Key_Return);
         else
@@ -430,30 +433,30 @@ void TestDialogs::aboutCloses() {
 }
 
 void TestDialogs::noticeDesign() {
-    frmWord d;
-    checkFormDesign(d, quorvane::wordDesign());
+    CaptureNotice d;
+    checkFormDesign(d, quorvane::captureNoticeDesign());
     QCOMPARE(d.windowTitle(), QString(" ")); // blank: Qt shows no name for it
     QVERIFY(!d.accessibleName().isEmpty());  // a screen reader still names the window
     QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::white));
 
-    QCOMPARE(d.findChild<PictureImage*>("Image1"), d.Image1);
-    QCOMPARE(d.findChild<QLabel*>("Label1"), d.Label1);
-    QCOMPARE(d.findChild<QPushButton*>("Cmd_Close"), d.Cmd_Close);
-    QCOMPARE(d.Cmd_Close->text(), QString("Close"));
+    QCOMPARE(d.findChild<PictureImage*>("Image1"), d.picture);
+    QCOMPARE(d.findChild<QLabel*>("Label1"), d.noticeText);
+    QCOMPARE(d.findChild<QPushButton*>("Cmd_Close"), d.closeButton);
+    QCOMPARE(d.closeButton->text(), QString("Close"));
 
-    QCOMPARE(d.Label1->text(), QString("Now you can copy any word from any desktop application "
-                                       "for instant translation."));
-    QVERIFY(d.Label1->wordWrap());
+    QCOMPARE(d.noticeText->text(), QString("Now you can copy any word from any desktop application "
+                                           "for instant translation."));
+    QVERIFY(d.noticeText->wordWrap());
     // wrapped within its rectangle, and clear of the Close button's left edge
-    const QRect text = d.Label1->fontMetrics().boundingRect(QRect(0, 0, d.Label1->width(), 10000),
-                                                            Qt::TextWordWrap, d.Label1->text());
-    QVERIFY(text.height() <= d.Label1->height());
-    QVERIFY(text.width() <= d.Label1->width());
-    QVERIFY(d.Label1->y() + text.height() <= d.Cmd_Close->y());
+    const QRect text = d.noticeText->fontMetrics().boundingRect(
+        QRect(0, 0, d.noticeText->width(), 10000), Qt::TextWordWrap, d.noticeText->text());
+    QVERIFY(text.height() <= d.noticeText->height());
+    QVERIFY(text.width() <= d.noticeText->width());
+    QVERIFY(d.noticeText->y() + text.height() <= d.closeButton->y());
 
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QCOMPARE(d.focusWidget(), d.Cmd_Close);
+    QCOMPARE(d.focusWidget(), d.closeButton);
 }
 
 void TestDialogs::noticeCloses_data() {
@@ -464,10 +467,10 @@ void TestDialogs::noticeCloses_data() {
 
 void TestDialogs::noticeCloses() {
     QFETCH(bool, button);
-    frmWord d;
+    CaptureNotice d;
     const int result = runModal(d, [&] {
         if (button)
-            QTest::mouseClick(d.Cmd_Close, Qt::LeftButton);
+            QTest::mouseClick(d.closeButton, Qt::LeftButton);
         else
             d.close();
     });
@@ -478,15 +481,15 @@ void TestDialogs::noticeCloses() {
 void TestDialogs::screenshots() {
     const QString dir = QStringLiteral(SCREENSHOT_DIR);
     QVERIFY(QDir().mkpath(dir));
-    frmExport e(m_host);
+    ExportDialog e(m_host);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     QVERIFY(e.grab().save(dir + "/export.png"));
-    frmAbout a;
+    AboutBox a;
     a.show();
     QVERIFY(QTest::qWaitForWindowExposed(&a));
     QVERIFY(a.grab().save(dir + "/about.png"));
-    frmWord w;
+    CaptureNotice w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.grab().save(dir + "/notice.png"));

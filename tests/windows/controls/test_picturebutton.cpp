@@ -431,7 +431,7 @@ void TestPictureButton::hiddenOrDisabledByOwnClick() {
     r.press(Qt::LeftButton, Rig::on());
     r.release(Qt::LeftButton, Rig::on());
     QVERIFY(r.log.contains("Click(hover)"));
-    QVERIFY(!r.button->IsCursorOver());
+    QVERIFY(!r.button->isCursorOver());
 
     r.timer->tick();
     QCOMPARE(r.log.last(), QString("Leave"));
@@ -592,7 +592,7 @@ void TestPictureButton::realCursorAndTimer() {
 
     QCursor::setPos(host.mapToGlobal(QPoint(25, 25)));
     QTest::mouseMove(host.windowHandle(), QPoint(25, 25));
-    QVERIFY(button->IsCursorOver());
+    QVERIFY(button->isCursorOver());
     QVERIFY(timer->isActive());
     QCOMPARE(lookOf(button), QString("hover"));
 

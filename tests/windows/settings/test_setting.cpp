@@ -8,14 +8,14 @@
 #include "TestWindows.h"
 #include "core/settings/Palette.h"
 #include "core/settings/SettingsKeys.h"
-#include "windows/app/frmBigSize.h"
-#include "windows/compact/frmMiniSize.h"
+#include "windows/app/LargeWindow.h"
+#include "windows/compact/CompactWindow.h"
 #include "windows/controls/PictureImage.h"
 #include "windows/controls/WordListView.h"
 #include "windows/kit/KeyboardKeys.h"
+#include "windows/settings/SettingsDialog.h"
 #include "windows/settings/SettingsHost.h"
 #include "windows/settings/Values.h"
-#include "windows/settings/frmSetting.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -102,21 +102,26 @@ public:
 // The application's part on two real dictionary windows.
 class WindowsHost : public RecordingHost {
 public:
-    WindowsHost(DictionaryWindow& big, DictionaryWindow& mini) : m_big(big), m_mini(mini) {}
+    WindowsHost(DictionaryWindow& big, DictionaryWindow& mini) : m_large(big), m_compact(mini) {}
     void applyAppearance(const AppearanceCall& call) override {
         RecordingHost::applyAppearance(call);
-        ApplyAppearance(call.window == kLargeWindow ? m_big : m_mini, call);
+        quorvane::applyAppearance(call.window == kLargeWindow ? m_large : m_compact, call);
     }
     Settings currentSettings() override {
         Settings s = now;
-        readAppearance(m_big, s);
+        readAppearance(m_large, s);
         return s;
     }
 
 private:
-    DictionaryWindow& m_big;
-    DictionaryWindow& m_mini;
+    DictionaryWindow& m_large;
+    DictionaryWindow& m_compact;
 };
+
+// The four colour sliders, then the size slider.
+QSlider* sliderAt(const SettingsDialog& d, int i) {
+    return i < 4 ? d.colourSliders[i] : d.fontSizeSlider;
+}
 
 bool fitsOneLine(const QWidget* w, const QString& text, int reserved = 0) {
     return w->fontMetrics().horizontalAdvance(text) + reserved <= w->width();
@@ -178,8 +183,8 @@ private:
     RecordingHost m_host;
     std::unique_ptr<Dictionary> m_dictionary;
     TestHost m_windowHost;
-    std::unique_ptr<frmBigSize> m_big;
-    std::unique_ptr<frmMiniSize> m_mini;
+    std::unique_ptr<LargeWindow> m_large;
+    std::unique_ptr<CompactWindow> m_compact;
 };
 
 void TestSetting::init() {
@@ -188,69 +193,73 @@ void TestSetting::init() {
 }
 
 void TestSetting::cleanup() {
-    m_mini.reset();
-    m_big.reset();
+    m_compact.reset();
+    m_large.reset();
     m_dictionary.reset();
     m_fake.reset();
 }
 
 void TestSetting::buildWindows() {
     m_dictionary = std::make_unique<Dictionary>(shippedStartRows());
-    m_big = std::make_unique<frmBigSize>(*m_dictionary, m_windowHost);
-    m_mini = std::make_unique<frmMiniSize>(*m_dictionary, m_windowHost, m_big->listOf(0),
-                                           m_big->listOf(1));
+    m_large = std::make_unique<LargeWindow>(*m_dictionary, m_windowHost);
+    m_compact = std::make_unique<CompactWindow>(*m_dictionary, m_windowHost, m_large->listOf(0),
+                                                m_large->listOf(1));
     // as the settings load leaves them
     for (const AppearanceCall& c : loadAppearanceCalls(defaults()))
-        ApplyAppearance(c.window == kLargeWindow ? static_cast<DictionaryWindow&>(*m_big)
-                                                 : static_cast<DictionaryWindow&>(*m_mini),
-                        c);
+        quorvane::applyAppearance(c.window == kLargeWindow
+                                      ? static_cast<DictionaryWindow&>(*m_large)
+                                      : static_cast<DictionaryWindow&>(*m_compact),
+                                  c);
 }
 
 void TestSetting::design() {
-    frmSetting d(m_host);
-    checkFormDesign(d, settingDesign());
+    SettingsDialog d(m_host);
+    checkFormDesign(d, settingsDialogDesign());
     d.hide();
 
     // the members are the design's controls
-    std::vector<std::pair<QString, QWidget*>> members = {{"TabStrip", d.TabStrip},
-                                                         {"Label7", d.Label7},
-                                                         {"Image1", d.Image1},
-                                                         {"Frame1", d.Frame1},
-                                                         {"Frame2", d.Frame2},
-                                                         {"LBL_WordList", d.LBL_WordList},
-                                                         {"LBL_LookUpWord", d.LBL_LookUpWord},
-                                                         {"LBL_Mean", d.LBL_Mean},
-                                                         {"lbl_FontSize", d.lbl_FontSize},
-                                                         {"lbl_FontStyle", d.lbl_FontStyle},
-                                                         {"lbl_FontColor", d.lbl_FontColor},
-                                                         {"Cmb_FontStyle", d.Cmb_FontStyle}};
+    std::vector<std::pair<QString, QWidget*>> members = {{"TabStrip", d.pageTabs},
+                                                         {"Label7", d.soundsTitle},
+                                                         {"Image1", d.soundsPicture},
+                                                         {"Frame1", d.coloursFrame},
+                                                         {"Frame2", d.fontsFrame},
+                                                         {"LBL_WordList", d.searchBoxLabel},
+                                                         {"LBL_LookUpWord", d.wordListLabel},
+                                                         {"LBL_Mean", d.meaningLabel},
+                                                         {"lbl_FontSize", d.fontSizeLabel},
+                                                         {"lbl_FontStyle", d.fontStyleLabel},
+                                                         {"lbl_FontColor", d.textColourLabel},
+                                                         {"Cmb_FontStyle", d.fontStyleBox}};
     const auto addArray = [&](const char* name, auto& array) {
         for (int i = 0; i < int(std::size(array)); ++i)
             members.emplace_back(QString("%1(%2)").arg(name).arg(i), array[i]);
     };
-    addArray("PicTab", d.PicTab);
-    addArray("Chk_Sounds", d.Chk_Sounds);
-    addArray("Slider_Color", d.Slider_Color);
-    addArray("PicColor", d.PicColor);
-    addArray("Cmd_Form", d.Cmd_Form);
+    addArray("PicTab", d.pages);
+    addArray("Chk_Sounds", d.soundBoxes);
+    addArray("Slider_Color", d.colourSliders);
+    addArray("PicColor", d.colourStrips);
+    members.emplace_back("Slider_Color(4)", d.fontSizeSlider);
+    members.emplace_back("Cmd_Form(0)", d.resetButton);
+    members.emplace_back("Cmd_Form(1)", d.okButton);
+    members.emplace_back("Cmd_Form(2)", d.cancelButton);
     for (const auto& [name, member] : members)
         QCOMPARE(d.findChild<QWidget*>(name), member);
 
-    for (const QWidget* page : d.PicTab)
+    for (const QWidget* page : d.pages)
         QVERIFY(!page->autoFillBackground()); // borderless, the page shows through
-    QVERIFY(d.Frame1->font().bold() && d.Frame2->font().bold());
-    for (const QLabel* l : {d.LBL_WordList, d.LBL_LookUpWord, d.LBL_Mean, d.lbl_FontSize,
-                            d.lbl_FontStyle, d.lbl_FontColor}) {
+    QVERIFY(d.coloursFrame->font().bold() && d.fontsFrame->font().bold());
+    for (const QLabel* l : {d.searchBoxLabel, d.wordListLabel, d.meaningLabel, d.fontSizeLabel,
+                            d.fontStyleLabel, d.textColourLabel}) {
         QVERIFY2(!l->font().bold(), qPrintable(l->objectName()));
         QCOMPARE(l->cursor().shape(), Qt::ArrowCursor);
     }
-    QCOMPARE(d.LBL_WordList->buddy(), d.Slider_Color[0]);
-    QCOMPARE(d.lbl_FontColor->buddy(), d.Slider_Color[3]);
-    QCOMPARE(d.lbl_FontSize->buddy(), d.Slider_Color[4]);
-    QCOMPARE(d.lbl_FontStyle->buddy(), d.Cmb_FontStyle);
+    QCOMPARE(d.searchBoxLabel->buddy(), d.colourSliders[0]);
+    QCOMPARE(d.textColourLabel->buddy(), d.colourSliders[3]);
+    QCOMPARE(d.fontSizeLabel->buddy(), d.fontSizeSlider);
+    QCOMPARE(d.fontStyleLabel->buddy(), d.fontStyleBox);
 
     for (int i = 0; i < 5; ++i) {
-        QSlider* s = d.Slider_Color[i];
+        QSlider* s = sliderAt(d, i);
         QCOMPARE(s->singleStep(), 1);
         QCOMPARE(s->pageStep(), 5);
         QCOMPARE(s->cursor().shape(), Qt::ArrowCursor);
@@ -259,13 +268,13 @@ void TestSetting::design() {
         QCOMPARE(s->minimum(), 0);
         QCOMPARE(s->maximum(), 4790);
         QCOMPARE(s->tickPosition(), QSlider::NoTicks);
-        ColourStrip* c = d.PicColor[i];
+        ColourStrip* c = d.colourStrips[i];
         QCOMPARE(c->parentWidget(), s->parentWidget());
         QVERIFY(s->geometry().bottom() < c->geometry().top()); // above its strip, not over it
         QCOMPARE(c->size(), QSize(322, 10)); // the 320 x 8 strip in a 1-pixel border
         QCOMPARE(c->cursor().shape(), handPointer().shape());
     }
-    QSlider* size = d.Slider_Color[4];
+    QSlider* size = d.fontSizeSlider;
     QCOMPARE(size->minimum(), 8);
     QCOMPARE(size->maximum(), 16);
     QCOMPARE(size->tickPosition(), QSlider::TicksBelow);
@@ -284,52 +293,51 @@ void TestSetting::design() {
     // the last up, the sliders and the style box
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QCOMPARE(d.focusWidget(), d.Cmd_Form[1]);
-    QList<QWidget*> order = {d.Cmd_Form[1], d.Cmd_Form[2], d.Cmd_Form[0], d.TabStrip->tabs()};
+    QCOMPARE(d.focusWidget(), d.okButton);
+    QList<QWidget*> order = {d.okButton, d.cancelButton, d.resetButton, d.pageTabs->tabs()};
     for (int k = 4; k >= 0; --k)
-        order << d.Chk_Sounds[k];
-    order << d.Slider_Color[0] << d.Slider_Color[1] << d.Slider_Color[2] << d.Slider_Color[3]
-          << d.Slider_Color[4] << d.Cmb_FontStyle;
+        order << d.soundBoxes[k];
+    order << d.colourSliders[0] << d.colourSliders[1] << d.colourSliders[2] << d.colourSliders[3]
+          << d.fontSizeSlider << d.fontStyleBox;
     QList<QWidget*> chain;
-    QWidget* w = d.Cmd_Form[1];
+    QWidget* w = d.okButton;
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() != d.TabStrip->tabs())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() != d.pageTabs->tabs())
             chain << w;
         w = w->nextInFocusChain();
-    } while (w != d.Cmd_Form[1]);
+    } while (w != d.okButton);
     QCOMPARE(chain, order);
 }
 
 void TestSetting::textsFit() {
-    frmSetting d(m_host);
+    SettingsDialog d(m_host);
     for (QLabel* l : d.findChildren<QLabel*>()) {
         QVERIFY2(fitsOneLine(l, l->text()), qPrintable(l->objectName()));
         QVERIFY2(l->fontMetrics().height() <= l->height(), qPrintable(l->objectName()));
     }
-    for (QCheckBox* c : d.Chk_Sounds) {
+    for (QCheckBox* c : d.soundBoxes) {
         QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(c->text()));
         QVERIFY(c->height() >= c->sizeHint().height());
     }
-    for (QPushButton* b : d.Cmd_Form)
+    for (QPushButton* b : {d.resetButton, d.okButton, d.cancelButton})
         QVERIFY(fitsOneLine(b, b->text(), 8));
-    for (int i = 0; i < d.Cmb_FontStyle->count(); ++i)
-        QVERIFY(d.Cmb_FontStyle->fontMetrics().horizontalAdvance(d.Cmb_FontStyle->itemText(i)) +
-                    24 <=
-                d.Cmb_FontStyle->width());
+    for (int i = 0; i < d.fontStyleBox->count(); ++i)
+        QVERIFY(d.fontStyleBox->fontMetrics().horizontalAdvance(d.fontStyleBox->itemText(i)) + 24 <=
+                d.fontStyleBox->width());
     // the tabs stay clear of the pages that lie over the strip's page area
-    const QRect tabs = d.TabStrip->tabs()->geometry().translated(d.TabStrip->pos());
+    const QRect tabs = d.pageTabs->tabs()->geometry().translated(d.pageTabs->pos());
     QVERIFY2(
-        tabs.bottom() < d.PicTab[0]->y(),
+        tabs.bottom() < d.pages[0]->y(),
         qPrintable(
-            QString("tabs end at %1, pages start at %2").arg(tabs.bottom()).arg(d.PicTab[0]->y())));
-    const QFontMetrics tm = d.TabStrip->tabs()->fontMetrics();
+            QString("tabs end at %1, pages start at %2").arg(tabs.bottom()).arg(d.pages[0]->y())));
+    const QFontMetrics tm = d.pageTabs->tabs()->fontMetrics();
     for (int i = 0; i < 2; ++i)
-        QVERIFY(tm.horizontalAdvance(d.TabStrip->tabs()->tabText(i)) <=
-                d.TabStrip->tabs()->tabRect(i).width());
+        QVERIFY(tm.horizontalAdvance(d.pageTabs->tabs()->tabText(i)) <=
+                d.pageTabs->tabs()->tabRect(i).width());
     // everything within its parent
     for (QWidget* w : d.findChildren<QWidget*>()) {
         if (w->window() != &d || w->isHidden() || !w->parentWidget() ||
-            w->parentWidget() == d.TabStrip->tabs()) // its scroll buttons, unused
+            w->parentWidget() == d.pageTabs->tabs()) // its scroll buttons, unused
             continue;
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
                  qPrintable(w->objectName() + w->metaObject()->className() +
@@ -338,18 +346,18 @@ void TestSetting::textsFit() {
 }
 
 void TestSetting::tabsChooseThePage() {
-    frmSetting d(m_host);
+    SettingsDialog d(m_host);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QTabBar* tabs = d.TabStrip->tabs();
+    QTabBar* tabs = d.pageTabs->tabs();
     QCOMPARE(tabs->currentIndex(), 0);
-    QVERIFY(d.PicTab[0]->isVisible());
-    QVERIFY(!d.PicTab[1]->isVisible());
+    QVERIFY(d.pages[0]->isVisible());
+    QVERIFY(!d.pages[1]->isVisible());
     for (int tab : {1, 0, 1}) {
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
         QCOMPARE(tabs->currentIndex(), tab);
-        QCOMPARE(d.PicTab[0]->isVisible(), tab == 0);
-        QCOMPARE(d.PicTab[1]->isVisible(), tab == 1);
+        QCOMPARE(d.pages[0]->isVisible(), tab == 0);
+        QCOMPARE(d.pages[1]->isVisible(), tab == 1);
     }
     QVERIFY(m_host.calls.size() <= 12); // the opening's own; tabs preview nothing
     const QStringList before = m_host.calls;
@@ -358,17 +366,17 @@ void TestSetting::tabsChooseThePage() {
 }
 
 void TestSetting::slidersSitOverTheirStrips() {
-    frmSetting d(m_host);
-    d.TabStrip->tabs()->setCurrentIndex(1);
+    SettingsDialog d(m_host);
+    d.pageTabs->tabs()->setCurrentIndex(1);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     for (int i = 0; i < 4; ++i) {
-        QSlider* s = d.Slider_Color[i];
-        QVERIFY(s->geometry().bottom() < d.PicColor[i]->y()); // the thumb hides no colour
+        QSlider* s = d.colourSliders[i];
+        QVERIFY(s->geometry().bottom() < d.colourStrips[i]->y()); // the thumb hides no colour
         for (int position : {0, 1500, 3870, 4550, 4790}) {
             s->setValue(position);
             const double column = position / kTwipsPerPixel;
-            const double x = thumbOverStrip(s, d.PicColor[i]) - 1; // inside the border
+            const double x = thumbOverStrip(s, d.colourStrips[i]) - 1; // inside the border
             QVERIFY2(
                 qAbs(x - (column + 0.5)) <= 1.0,
                 qPrintable(
@@ -378,11 +386,11 @@ void TestSetting::slidersSitOverTheirStrips() {
 }
 
 void TestSetting::forAssistiveTechnology() {
-    frmSetting d(m_host);
-    QList<QWidget*> named = {d.Slider_Color[0], d.Slider_Color[1], d.Slider_Color[2],
-                             d.Slider_Color[3], d.Slider_Color[4], d.PicColor[0],
-                             d.PicColor[1],     d.PicColor[2],     d.PicColor[3],
-                             d.Cmb_FontStyle,   d.Image1};
+    SettingsDialog d(m_host);
+    QList<QWidget*> named = {d.colourSliders[0], d.colourSliders[1], d.colourSliders[2],
+                             d.colourSliders[3], d.fontSizeSlider,   d.colourStrips[0],
+                             d.colourStrips[1],  d.colourStrips[2],  d.colourStrips[3],
+                             d.fontStyleBox,     d.soundsPicture};
     QSet<QString> names;
     for (QWidget* w : named) {
         QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
@@ -390,14 +398,14 @@ void TestSetting::forAssistiveTechnology() {
         names.insert(w->accessibleName());
     }
     QCOMPARE(names.size(), named.size()); // each told apart
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.Slider_Color[2]);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.colourSliders[2]);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Slider);
     QCOMPARE(a->text(QAccessible::Name), QString("Meaning colour"));
     // the labels lead to their controls
-    QCOMPARE(d.LBL_Mean->buddy(), d.Slider_Color[2]);
-    QCOMPARE(d.lbl_FontStyle->buddy(), d.Cmb_FontStyle);
-    QCOMPARE(d.lbl_FontSize->buddy(), d.Slider_Color[4]);
+    QCOMPARE(d.meaningLabel->buddy(), d.colourSliders[2]);
+    QCOMPARE(d.fontStyleLabel->buddy(), d.fontStyleBox);
+    QCOMPARE(d.fontSizeLabel->buddy(), d.fontSizeSlider);
 }
 
 void TestSetting::opening_data() {
@@ -449,10 +457,10 @@ void TestSetting::opening() {
     QFETCH(int, style);
     QFETCH(QStringList, calls);
     m_host.now = now;
-    frmSetting d(m_host);
+    SettingsDialog d(m_host);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(d.Slider_Color[i]->value(), sliders[i]);
-    QCOMPARE(d.Cmb_FontStyle->currentIndex(), style);
+        QCOMPARE(sliderAt(d, i)->value(), sliders[i]);
+    QCOMPARE(d.fontStyleBox->currentIndex(), style);
     QCOMPARE(m_host.calls, calls);
     QVERIFY(m_host.flagsSet.isEmpty());
     QCOMPARE(d.noted(), (AppearanceCall{kLargeWindow, now.Color_SearchBox, now.Color_WordList,
@@ -486,10 +494,10 @@ void TestSetting::colourSliderPreview() {
     QFETCH(QString, how);
     QFETCH(int, position);
     QFETCH(bool, previews);
-    frmSetting d(m_host);
-    d.Cmb_FontStyle->setCurrentIndex(style);
+    SettingsDialog d(m_host);
+    d.fontStyleBox->setCurrentIndex(style);
     m_host.calls.clear();
-    QSlider* s = d.Slider_Color[slider];
+    QSlider* s = d.colourSliders[slider];
     if (how == "set") {
         s->setValue(position);
     } else {
@@ -506,30 +514,30 @@ void TestSetting::colourSliderPreview() {
 }
 
 void TestSetting::sizeAndStylePreview() {
-    frmSetting d(m_host);
+    SettingsDialog d(m_host);
     m_host.calls.clear();
-    d.Slider_Color[4]->setValue(16);
+    d.fontSizeSlider->setValue(16);
     QCOMPARE(m_host.calls, both(0, 0, 0, 0, 16, 0));
     m_host.calls.clear();
-    QTest::keyClick(d.Slider_Color[4], Qt::Key_PageUp); // at the end already
-    QTest::keyClick(d.Slider_Color[4], Qt::Key_Left);
+    QTest::keyClick(d.fontSizeSlider, Qt::Key_PageUp); // at the end already
+    QTest::keyClick(d.fontSizeSlider, Qt::Key_Left);
     QCOMPARE(m_host.calls, both(0, 0, 0, 0, 15, 0));
     for (int style : {3, 1, 2, 0}) {
         m_host.calls.clear();
-        d.Cmb_FontStyle->setCurrentIndex(style);
+        d.fontStyleBox->setCurrentIndex(style);
         QCOMPARE(m_host.calls, both(0, 0, 0, 0, 0, style));
     }
     // the size carries the style chosen
-    d.Cmb_FontStyle->setCurrentIndex(3);
+    d.fontStyleBox->setCurrentIndex(3);
     m_host.calls.clear();
-    d.Slider_Color[4]->setValue(8);
+    d.fontSizeSlider->setValue(8);
     QCOMPARE(m_host.calls, both(0, 0, 0, 0, 8, 3));
     // chosen from the list with the keyboard
     m_host.calls.clear();
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    d.Cmb_FontStyle->setFocus();
-    QTest::keyClick(d.Cmb_FontStyle, Qt::Key_Up);
+    d.fontStyleBox->setFocus();
+    QTest::keyClick(d.fontStyleBox, Qt::Key_Up);
     QCOMPARE(m_host.calls, both(0, 0, 0, 0, 0, 2));
 }
 
@@ -554,40 +562,40 @@ void TestSetting::stripPressMovesItsSlider() {
     QFETCH(int, x);
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, position);
-    frmSetting d(m_host);
-    d.TabStrip->tabs()->setCurrentIndex(1);
+    SettingsDialog d(m_host);
+    d.pageTabs->tabs()->setCurrentIndex(1);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     m_host.calls.clear();
     QList<int> before;
-    for (QSlider* s : d.Slider_Color)
-        before << s->value();
-    QTest::mousePress(d.PicColor[strip], button, {}, QPoint(x, 5));
-    QCOMPARE(d.Slider_Color[strip]->value(), position);
+    for (int i = 0; i < 5; ++i)
+        before << sliderAt(d, i)->value();
+    QTest::mousePress(d.colourStrips[strip], button, {}, QPoint(x, 5));
+    QCOMPARE(d.colourSliders[strip]->value(), position);
     QCOMPARE(m_host.calls, colourCalls(strip, position, 0));
     for (int other = 0; other < 5; ++other)
         if (other != strip)
-            QCOMPARE(d.Slider_Color[other]->value(), before[other]);
-    QTest::mouseRelease(d.PicColor[strip], button, {}, QPoint(x, 5));
+            QCOMPARE(sliderAt(d, other)->value(), before[other]);
+    QTest::mouseRelease(d.colourStrips[strip], button, {}, QPoint(x, 5));
     QCOMPARE(m_host.calls.size(), 2);
 }
 
 void TestSetting::reset() {
     m_host.now.Sound_Button = m_host.now.Sound_Tabs = false;
     m_host.now.Font_Style = 1;
-    frmSetting d(m_host);
-    d.Slider_Color[0]->setValue(100);
-    d.Slider_Color[4]->setValue(14);
-    d.Chk_Sounds[0]->setChecked(false);
+    SettingsDialog d(m_host);
+    d.colourSliders[0]->setValue(100);
+    d.fontSizeSlider->setValue(14);
+    d.soundBoxes[0]->setChecked(false);
     m_host.calls.clear();
-    const int result = runModal(d, [&] { QTest::mouseClick(d.Cmd_Form[0], Qt::LeftButton); });
+    const int result = runModal(d, [&] { QTest::mouseClick(d.resetButton, Qt::LeftButton); });
     QCOMPARE(result, kLeftOpen); // Reset leaves the dialog open
-    for (QCheckBox* c : d.Chk_Sounds)
+    for (QCheckBox* c : d.soundBoxes)
         QVERIFY(c->isChecked());
     const QList<int> expected = {4550, 4550, 3870, 4700, 10};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(d.Slider_Color[i]->value(), expected[i]);
-    QCOMPARE(d.Cmb_FontStyle->currentIndex(), 0);
+        QCOMPARE(sliderAt(d, i)->value(), expected[i]);
+    QCOMPARE(d.fontStyleBox->currentIndex(), 0);
     QCOMPARE(m_host.calls, QStringList()
                                << both(kWhite, 0, 0, 0, 0, 1) << both(0, kWhite, 0, 0, 0, 1)
                                << both(0, 0, kMeaning, 0, 0, 1) << both(0, 0, 0, kNearBlack, 0, 1)
@@ -624,21 +632,21 @@ void TestSetting::ok() {
                       &m_host.now.Sound_LargeSizeDic};
     for (int k = 0; k < 5; ++k)
         *flags[k] = flagsBefore[k];
-    frmSetting d(m_host);
+    SettingsDialog d(m_host);
     for (int k = 0; k < 5; ++k)
-        QCOMPARE(d.Chk_Sounds[k]->isChecked(), bool(flagsBefore[k]));
+        QCOMPARE(d.soundBoxes[k]->isChecked(), bool(flagsBefore[k]));
     for (int k = 0; k < boxes.size(); ++k) {
         if (boxes[k] == 2)
-            d.Chk_Sounds[k]->setTristate(true);
-        d.Chk_Sounds[k]->setCheckState(boxes[k] == 2   ? Qt::PartiallyChecked
+            d.soundBoxes[k]->setTristate(true);
+        d.soundBoxes[k]->setCheckState(boxes[k] == 2   ? Qt::PartiallyChecked
                                        : boxes[k] == 1 ? Qt::Checked
                                                        : Qt::Unchecked);
     }
     const int result = runModal(d, [&] {
         if (resetFirst)
-            QTest::mouseClick(d.Cmd_Form[0], Qt::LeftButton);
+            QTest::mouseClick(d.resetButton, Qt::LeftButton);
         m_host.calls.clear();
-        QTest::mouseClick(d.Cmd_Form[1], Qt::LeftButton);
+        QTest::mouseClick(d.okButton, Qt::LeftButton);
     });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(m_host.calls.isEmpty()); // the appearance stays as previewed
@@ -660,13 +668,13 @@ void TestSetting::restoreOnClose() {
     m_host.now.Font_Size = 9.75;
     m_host.now.Font_Style = 2;
     m_host.now.Sound_Tabs = false;
-    frmSetting d(m_host);
+    SettingsDialog d(m_host);
     const int result = runModal(d, [&] {
-        QTest::mouseClick(d.Cmd_Form[0], Qt::LeftButton); // Reset
-        d.Chk_Sounds[4]->setChecked(false);
+        QTest::mouseClick(d.resetButton, Qt::LeftButton); // Reset
+        d.soundBoxes[4]->setChecked(false);
         m_host.calls.clear();
         if (how == "Cancel")
-            QTest::mouseClick(d.Cmd_Form[2], Qt::LeftButton);
+            QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         else if (how == "close")
             d.close();
         else
@@ -691,7 +699,7 @@ void TestSetting::onTheTwoWindows_data() {
 void TestSetting::onTheTwoWindows() {
     QFETCH(QString, how);
     buildWindows();
-    WindowsHost host(*m_big, *m_mini);
+    WindowsHost host(*m_large, *m_compact);
     // something other than the defaults on both windows
     const AppearanceCall other{kLargeWindow,
                                paletteColour(1500),
@@ -703,42 +711,43 @@ void TestSetting::onTheTwoWindows() {
     for (const std::int16_t w : {kLargeWindow, kCompactWindow}) {
         AppearanceCall c = other;
         c.window = w;
-        ApplyAppearance(w == kLargeWindow ? static_cast<DictionaryWindow&>(*m_big) : *m_mini, c);
+        quorvane::applyAppearance(
+            w == kLargeWindow ? static_cast<DictionaryWindow&>(*m_large) : *m_compact, c);
     }
     Settings opening, openingMini;
-    readAppearance(*m_big, opening);
-    readAppearance(*m_mini, openingMini);
+    readAppearance(*m_large, opening);
+    readAppearance(*m_compact, openingMini);
 
-    frmSetting d(host, m_big.get());
+    SettingsDialog d(host, m_large.get());
     Settings afterOpening, afterOpeningMini;
-    readAppearance(*m_big, afterOpening);
-    readAppearance(*m_mini, afterOpeningMini);
+    readAppearance(*m_large, afterOpening);
+    readAppearance(*m_compact, afterOpeningMini);
     QCOMPARE(afterOpening, opening);
     QCOMPARE(afterOpeningMini, openingMini);
 
     bool previewed = false;
     runModal(d, [&] {
         if (how.startsWith("Reset")) {
-            QTest::mouseClick(d.Cmd_Form[0], Qt::LeftButton);
+            QTest::mouseClick(d.resetButton, Qt::LeftButton);
         } else {
-            d.Slider_Color[0]->setValue(4700);
-            d.Slider_Color[3]->setValue(4550);
-            d.Slider_Color[4]->setValue(9);
-            d.Cmb_FontStyle->setCurrentIndex(1);
+            d.colourSliders[0]->setValue(4700);
+            d.colourSliders[3]->setValue(4550);
+            d.fontSizeSlider->setValue(9);
+            d.fontStyleBox->setCurrentIndex(1);
         }
         Settings shown;
-        readAppearance(*m_mini, shown);
+        readAppearance(*m_compact, shown);
         previewed = shown != openingMini;
         const QString button = how.section(' ', -1);
         if (button == "close")
             d.close();
         else
-            QTest::mouseClick(d.Cmd_Form[button == "OK" ? 1 : 2], Qt::LeftButton);
+            QTest::mouseClick(button == "OK" ? d.okButton : d.cancelButton, Qt::LeftButton);
     });
     QVERIFY(previewed);
     Settings big, mini;
-    readAppearance(*m_big, big);
-    readAppearance(*m_mini, mini);
+    readAppearance(*m_large, big);
+    readAppearance(*m_compact, mini);
     if (how == "Reset OK") {
         for (const Settings& s : {big, mini}) {
             QCOMPARE(s.Color_SearchBox, kWhite);
@@ -764,50 +773,50 @@ void TestSetting::onTheTwoWindows() {
 
 void TestSetting::wordListSliderRecoloursTheLargeWindowOnly() {
     buildWindows();
-    WindowsHost host(*m_big, *m_mini);
-    frmSetting d(host);
+    WindowsHost host(*m_large, *m_compact);
+    SettingsDialog d(host);
     Settings big0, mini0;
-    readAppearance(*m_big, big0);
-    readAppearance(*m_mini, mini0);
-    const QPalette miniMeaning = m_mini->controls().Txt_Means->palette();
-    d.Slider_Color[1]->setValue(2000);
+    readAppearance(*m_large, big0);
+    readAppearance(*m_compact, mini0);
+    const QPalette miniMeaning = m_compact->controls().meaningBox->palette();
+    d.colourSliders[1]->setValue(2000);
     Settings big1, mini1;
-    readAppearance(*m_big, big1);
-    readAppearance(*m_mini, mini1);
+    readAppearance(*m_large, big1);
+    readAppearance(*m_compact, mini1);
     QCOMPARE(big1.Color_WordList, paletteColour(2000));
-    const QColor arm = m_big->controls().ListView_Arm->palette().color(QPalette::Base);
+    const QColor arm = m_large->controls().armenianHeadwords->palette().color(QPalette::Base);
     QCOMPARE(colourValue({arm.red(), arm.green(), arm.blue()}), paletteColour(2000));
     big1.Color_WordList = big0.Color_WordList;
     QCOMPARE(big1, big0);
     QCOMPARE(mini1, mini0);
-    QCOMPARE(m_mini->controls().Txt_Means->palette(), miniMeaning);
+    QCOMPARE(m_compact->controls().meaningBox->palette(), miniMeaning);
 }
 
 void TestSetting::blackTextComesBackOnCancel() {
     // A text colour the load left alone (not a number in the file) is the design's
     // black: 0 would leave the previewed colour, so the nearest colour goes back.
     buildWindows();
-    WindowsHost host(*m_big, *m_mini);
-    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
-                                static_cast<DictionaryWindow*>(m_mini.get())})
-        for (QWidget* box : {static_cast<QWidget*>(w->controls().Txt_Words),
-                             static_cast<QWidget*>(w->controls().Txt_Means)}) {
+    WindowsHost host(*m_large, *m_compact);
+    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_large.get()),
+                                static_cast<DictionaryWindow*>(m_compact.get())})
+        for (QWidget* box : {static_cast<QWidget*>(w->controls().searchBox),
+                             static_cast<QWidget*>(w->controls().meaningBox)}) {
             QPalette p = box->palette();
             p.setColor(QPalette::Text, Qt::black);
             box->setPalette(p);
         }
-    frmSetting d(host);
+    SettingsDialog d(host);
     QCOMPARE(d.noted().fontColour, 0);
-    QCOMPARE(d.Slider_Color[3]->value(), 0); // black is not on the strip
+    QCOMPARE(d.colourSliders[3]->value(), 0); // black is not on the strip
     runModal(d, [&] {
-        d.Slider_Color[3]->setValue(1500);
-        QTest::mouseClick(d.Cmd_Form[2], Qt::LeftButton);
+        d.colourSliders[3]->setValue(1500);
+        QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     });
     QCOMPARE(host.calls.mid(host.calls.size() - 2),
              both(kWhite, kWhite, kMeaning, colourValue({1, 0, 0}), 10, 0));
-    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_big.get()),
-                                static_cast<DictionaryWindow*>(m_mini.get())}) {
-        const QColor text = w->controls().Txt_Means->palette().color(QPalette::Text);
+    for (DictionaryWindow* w : {static_cast<DictionaryWindow*>(m_large.get()),
+                                static_cast<DictionaryWindow*>(m_compact.get())}) {
+        const QColor text = w->controls().meaningBox->palette().color(QPalette::Text);
         QVERIFY2(text.red() <= 1 && text.green() == 0 && text.blue() == 0, qPrintable(text.name()));
     }
 }
@@ -818,13 +827,13 @@ void TestSetting::screenshots() {
     m_host.now.Sound_Tabs = false;
     m_host.now.Font_Style = 2;
     m_host.now.Font_Size = 12;
-    frmSetting d(m_host);
+    SettingsDialog d(m_host);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QVERIFY(d.grab().save(dir + "/settings-sounds.png"));
-    QTest::mouseClick(d.TabStrip->tabs(), Qt::LeftButton, {},
-                      d.TabStrip->tabs()->tabRect(1).center());
-    QVERIFY(d.PicTab[1]->isVisible());
+    QTest::mouseClick(d.pageTabs->tabs(), Qt::LeftButton, {},
+                      d.pageTabs->tabs()->tabRect(1).center());
+    QVERIFY(d.pages[1]->isVisible());
     QVERIFY(d.grab().save(dir + "/settings-appearance.png"));
 }
 

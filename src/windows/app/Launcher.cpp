@@ -1,4 +1,4 @@
-#include "frmLauncher.h"
+#include "Launcher.h"
 
 #include "core/design/Twips.h"
 #include "windows/kit/DesignBuilder.h"
@@ -7,7 +7,7 @@
 
 namespace quorvane {
 
-frmLauncher::frmLauncher(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+Launcher::Launcher(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmLauncher"));
     setFixedSize(twipsToPixels(4350), twipsToPixels(525));
     auto* label = new QLabel(QStringLiteral("Processing Please Wait..."), this);

@@ -11,20 +11,21 @@ namespace quorvane {
 class ExportHost;
 class PictureImage;
 
-class frmExport : public FormDialog {
+class ExportDialog : public FormDialog {
     Q_OBJECT
 public:
-    explicit frmExport(ExportHost& host, QWidget* parent = nullptr);
+    explicit ExportDialog(ExportHost& host, QWidget* parent = nullptr);
 
-    PictureImage* Image2; // beside "To Clipboard"
-    PictureImage* Image1; // beside "To Notepade"
-    QRadioButton* Option1[2];
-    QPushButton* Cmd_Export;
+    PictureImage* clipboardPicture; // beside "To Clipboard"
+    PictureImage* filePicture;      // beside "To Notepade"
+    QRadioButton* toClipboardOption;
+    QRadioButton* toFileOption; // "To Notepade"
+    QPushButton* exportButton;
 
     // Captures off, then every visible window's entry exported the chosen way. A file
     // that cannot be written or opened ends the export with a message box naming the
     // file and the reason. The dialog closes either way.
-    void Cmd_Export_Click();
+    void exportEntries();
 
     // The message when the file was written but no program opened it.
     static QString notOpenedText(const QString& path);

@@ -1,4 +1,4 @@
-#include "frmSplash.h"
+#include "Splash.h"
 
 #include "core/design/Twips.h"
 #include "core/design/Version.h"
@@ -32,55 +32,55 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& r, const QColo
 
 } // namespace
 
-frmSplash::frmSplash(QWidget* parent)
+Splash::Splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       m_picture(designPicture("splash")) {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twipsToPixels(8550), twipsToPixels(5745));
     setAccessibleName(QStringLiteral("Quorvane is loading"));
 
-    lblVersion = makeLabel(this, "lblVersion", twipsRect(4200, 2760, 1725, 225), nullptr);
-    lblNotice = makeLabel(this, "lblNotice", twipsRect(4200, 3000, 2415, 255), nullptr);
+    versionLabel = makeLabel(this, "lblVersion", twipsRect(4200, 2760, 1725, 225), nullptr);
+    noticeLabel = makeLabel(this, "lblNotice", twipsRect(4200, 3000, 2415, 255), nullptr);
     const QColor white(0xFF, 0xFF, 0xFF);
-    lbl_Load = makeLabel(this, "lbl_Load", twipsRect(240, 5280, 3735, 375), &white);
-    lbl_Load->setText(QStringLiteral("0%   Loading ..."));
-    lblNotice->setText(QStringLiteral("English ⇄ Armenian"));
+    progressLabel = makeLabel(this, "lbl_Load", twipsRect(240, 5280, 3735, 375), &white);
+    progressLabel->setText(QStringLiteral("0%   Loading ..."));
+    noticeLabel->setText(QStringLiteral("English ⇄ Armenian"));
 
     // load step
-    lblVersion->setText(QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        Timer1.stop(); // before loading: a tick during an error box must not load again
+    versionLabel->setText(QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor));
+    loadTimer.setInterval(100);
+    connect(&loadTimer, &QTimer::timeout, this, [this] {
+        loadTimer.stop(); // before loading: a tick during an error box must not load again
         emit loadRequested();
     });
-    Timer1.start();
+    loadTimer.start();
 
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
 }
 
-void frmSplash::caption(const std::string& text) {
-    lbl_Load->setText(QString::fromStdString(text));
-    lbl_Load->repaint();
+void Splash::caption(const std::string& text) {
+    progressLabel->setText(QString::fromStdString(text));
+    progressLabel->repaint();
 }
 
-void frmSplash::failed(int number, const std::string& description) {
-    ShowError(kFatalError,
+void Splash::failed(int number, const std::string& description) {
+    showError(kFatalError,
               QStringLiteral("%1   %2").arg(number).arg(QString::fromStdString(description)));
 }
 
-void frmSplash::showEvent(QShowEvent* e) {
+void Splash::showEvent(QShowEvent* e) {
     if (m_picture.isNull())
         m_picture = designPicture("splash");
     QWidget::showEvent(e);
 }
 
-void frmSplash::hideEvent(QHideEvent* e) {
+void Splash::hideEvent(QHideEvent* e) {
     m_picture = QPixmap(); // hidden for the rest of the run: no need to hold the picture
     QWidget::hideEvent(e);
 }
 
-void frmSplash::paintEvent(QPaintEvent*) {
+void Splash::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!m_picture.isNull()) {
         p.drawPixmap(0, 0, m_picture);

@@ -93,9 +93,13 @@ constexpr KeyRect kKeys[] = {
 };
 
 constexpr CommandRow kToolbar[] = {
-    {0, Command::ChangeWindow, 5}, {1, Command::Export, 2},   {2, Command::CaptureOn, 1},
-    {3, Command::Settings, 2},     {4, Command::HelpPage, 2}, {5, Command::About, 2},
-    {6, Command::Keyboard, 2},
+    {0, Command::ChangeWindow, Sound::ToLargeWindow},
+    {1, Command::Export, Sound::Button},
+    {2, Command::CaptureOn, Sound::WordImported},
+    {3, Command::Settings, Sound::Button},
+    {4, Command::HelpPage, Sound::Button},
+    {5, Command::About, Sound::Button},
+    {6, Command::Keyboard, Sound::Button},
 };
 // clang-format on
 
@@ -125,6 +129,6 @@ constexpr WindowDesign kDesign{
 
 } // namespace
 
-const WindowDesign& miniSizeDesign() { return kDesign; }
+const WindowDesign& compactWindowDesign() { return kDesign; }
 
 } // namespace quorvane

@@ -44,6 +44,6 @@ constexpr FormDesign kDesign{
 
 } // namespace
 
-const FormDesign& exportDesign() { return kDesign; }
+const FormDesign& exportDialogDesign() { return kDesign; }
 
 } // namespace quorvane

@@ -104,6 +104,6 @@ constexpr FormDesign kDesign{
 
 } // namespace
 
-const FormDesign& settingDesign() { return kDesign; }
+const FormDesign& settingsDialogDesign() { return kDesign; }
 
 } // namespace quorvane

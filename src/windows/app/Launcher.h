@@ -4,10 +4,10 @@
 
 namespace quorvane {
 
-class frmLauncher : public QWidget {
+class Launcher : public QWidget {
     Q_OBJECT
 public:
-    explicit frmLauncher(QWidget* parent = nullptr);
+    explicit Launcher(QWidget* parent = nullptr);
 };
 
 } // namespace quorvane

@@ -5,35 +5,35 @@
 
 namespace quorvane {
 
-class frmBigSize : public DictionaryWindow {
+class LargeWindow : public DictionaryWindow {
     Q_OBJECT
 public:
-    frmBigSize(Dictionary& dictionary, WindowHost& host, QWidget* parent = nullptr);
+    LargeWindow(Dictionary& dictionary, WindowHost& host, QWidget* parent = nullptr);
 
     // Call once the dictionary's stores are filled, before the window is shown.
     void storesLoaded();
 
     // The lists the lookups of both windows move.
-    LookupTarget englishTarget() { return {listOf(0), &LastFoundEnglish}; }
-    LookupTarget armenianTarget() { return {listOf(1), &LastFoundArmenian}; }
+    LookupTarget englishTarget() { return {listOf(0), &lastFoundEnglish}; }
+    LookupTarget armenianTarget() { return {listOf(1), &lastFoundArmenian}; }
     HeadwordList* listOf(int direction) const;
 
-    qint16 LastFoundEnglish = 0;
-    qint16 LastFoundArmenian = 0;
-    QTimer Timer_HideSplash;
+    qint16 lastFoundEnglish = 0;
+    qint16 lastFoundArmenian = 0;
+    QTimer splashTimer;
 
     // The window the large window hides when it becomes active.
     void setSplash(QWidget* splash) { m_splash = splash; }
 
-    void ListViewEnglish_Click();
-    void ListView_Arm_Click();
+    void englishHeadwordChosen();
+    void armenianHeadwordChosen();
 
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void Form_Activate();
-    void Timer_HideSplash_Timer();
+    void activated();
+    void hideSplash();
 
     QWidget* m_splash = nullptr;
 };

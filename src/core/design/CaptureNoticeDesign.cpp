@@ -41,6 +41,6 @@ constexpr FormDesign kDesign{
 
 } // namespace
 
-const FormDesign& wordDesign() { return kDesign; }
+const FormDesign& captureNoticeDesign() { return kDesign; }
 
 } // namespace quorvane

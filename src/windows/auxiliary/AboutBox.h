@@ -9,18 +9,18 @@ namespace quorvane {
 
 class SiteLink;
 
-class frmAbout : public FormDialog {
+class AboutBox : public FormDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* lblVersion;
-    QLabel* lblNotice;
-    SiteLink* Lbl_SiteAddress;
-    QPushButton* Cmd_OK;
+    QLabel* versionLabel;
+    QLabel* noticeLabel;
+    SiteLink* siteLink;
+    QPushButton* okButton;
 
     // Opens the home page; the box stays open.
-    void Lbl_SiteAddress_Click();
+    void openHomePage();
 };
 
 } // namespace quorvane

@@ -1,4 +1,4 @@
-#include "frmExport.h"
+#include "ExportDialog.h"
 
 #include "ExportHost.h"
 #include "core/auxiliary/Export.h"
@@ -11,18 +11,19 @@
 
 namespace quorvane {
 
-frmExport::frmExport(ExportHost& host, QWidget* parent)
-    : FormDialog(exportDesign(), parent), Image2(control<PictureImage>("Image2")),
-      Image1(control<PictureImage>("Image1")), Option1{control<QRadioButton>("Option1", 0),
-                                                       control<QRadioButton>("Option1", 1)},
-      Cmd_Export(control<QPushButton>("Cmd_Export")), m_host(host) {
-    Option1[0]->setChecked(true); // the two share their parent: one group
-    connect(Cmd_Export, &QPushButton::clicked, this, &frmExport::Cmd_Export_Click);
+ExportDialog::ExportDialog(ExportHost& host, QWidget* parent)
+    : FormDialog(exportDialogDesign(), parent), clipboardPicture(control<PictureImage>("Image2")),
+      filePicture(control<PictureImage>("Image1")),
+      toClipboardOption(control<QRadioButton>("Option1", 0)),
+      toFileOption(control<QRadioButton>("Option1", 1)),
+      exportButton(control<QPushButton>("Cmd_Export")), m_host(host) {
+    toClipboardOption->setChecked(true); // the two share their parent: one group
+    connect(exportButton, &QPushButton::clicked, this, &ExportDialog::exportEntries);
 }
 
-void frmExport::Cmd_Export_Click() {
+void ExportDialog::exportEntries() {
     m_host.stopCaptures();
-    const bool toClipboard = Option1[0]->isChecked();
+    const bool toClipboard = toClipboardOption->isChecked();
     for (const ExportEntry& e : m_host.visibleEntries()) {
         if (toClipboard) {
             services().clipboard->clear();
@@ -47,10 +48,10 @@ void frmExport::Cmd_Export_Click() {
     accept();
 }
 
-QString frmExport::notOpenedText(const QString& path) {
+QString ExportDialog::notOpenedText(const QString& path) {
     QString text = QStringLiteral("The word was written to ") + path +
                    QStringLiteral(", but no program could open it.");
-    if (!OpenerInstalled())
+    if (!openerInstalled())
         text += QStringLiteral("\nxdg-open was not found: it comes with the package xdg-utils.");
     return text;
 }

@@ -9,14 +9,14 @@ namespace quorvane {
 
 class PictureImage;
 
-class frmWord : public FormDialog {
+class CaptureNotice : public FormDialog {
     Q_OBJECT
 public:
-    explicit frmWord(QWidget* parent = nullptr);
+    explicit CaptureNotice(QWidget* parent = nullptr);
 
-    PictureImage* Image1;
-    QLabel* Label1;
-    QPushButton* Cmd_Close;
+    PictureImage* picture;
+    QLabel* noticeText;
+    QPushButton* closeButton;
 };
 
 } // namespace quorvane

@@ -100,30 +100,35 @@ constexpr KeyRect kKeys[] = {
 };
 
 constexpr CommandRow kToolbar[] = {
-    {0, Command::ChangeWindow, 4}, {1, Command::Export, 2},   {2, Command::CaptureOn, 1},
-    {3, Command::Settings, 2},     {4, Command::HelpPage, 2}, {5, Command::About, 2},
-    {6, Command::Keyboard, 2},     {7, Command::HomePage, 0},
+    {0, Command::ChangeWindow, Sound::ToCompactWindow},
+    {1, Command::Export, Sound::Button},
+    {2, Command::CaptureOn, Sound::WordImported},
+    {3, Command::Settings, Sound::Button},
+    {4, Command::HelpPage, Sound::Button},
+    {5, Command::About, Sound::Button},
+    {6, Command::Keyboard, Sound::Button},
+    {7, Command::HomePage, Sound::None},
 };
 
 // Menu items that open a dialog play no sound, unlike the toolbar buttons.
 constexpr MenuRow kMenu[] = {
     {MenuKind::TopMenu, "mnuDics", -1, "&Dictionary"},
-    {MenuKind::Item, "mnuDic", 1, "Small Dictionary", {1, Command::SmallDictionary, 4}},
+    {MenuKind::Item, "mnuDic", 1, "Small Dictionary", {1, Command::SmallDictionary, Sound::ToCompactWindow}},
     {MenuKind::Separator, "mnuDic", 2, "-"},
-    {MenuKind::Item, "mnuDic", 3, "Export Word...", {3, Command::Export, 0}},
-    {MenuKind::Item, "mnuDic", 4, "Import Word...", {4, Command::CaptureToggle, 0}, true, true},
-    {MenuKind::Item, "mnuDic", 5, "S&etting", {5, Command::Settings, 0}},
+    {MenuKind::Item, "mnuDic", 3, "Export Word...", {3, Command::Export, Sound::None}},
+    {MenuKind::Item, "mnuDic", 4, "Import Word...", {4, Command::CaptureToggle, Sound::None}, true, true},
+    {MenuKind::Item, "mnuDic", 5, "S&etting", {5, Command::Settings, Sound::None}},
     {MenuKind::Separator, "mnuDic", 6, "-"},
-    {MenuKind::Item, "mnuDic", 7, "&Exit", {7, Command::Exit, 0}, true, false, "Ctrl+E"},
+    {MenuKind::Item, "mnuDic", 7, "&Exit", {7, Command::Exit, Sound::None}, true, false, "Ctrl+E"},
     {MenuKind::TopMenu, "mnuHelps", -1, "&Help"},
     {MenuKind::Item, "mnuHelp", 3, "Alphabets...", {}, false},
     {MenuKind::Separator, "mnuHelp", 4, "-", {}, false},
-    {MenuKind::Item, "mnuHelp", 5, "&Check for Updates", {5, Command::HelpPage, 0}},
-    {MenuKind::Item, "mnuHelp", 6, "&Visit Homepage", {6, Command::HomePage, 0}},
-    {MenuKind::Item, "mnuHelp", 7, "&Other Products...", {7, Command::HomePage, 0}},
+    {MenuKind::Item, "mnuHelp", 5, "&Check for Updates", {5, Command::HelpPage, Sound::None}},
+    {MenuKind::Item, "mnuHelp", 6, "&Visit Homepage", {6, Command::HomePage, Sound::None}},
+    {MenuKind::Item, "mnuHelp", 7, "&Other Products...", {7, Command::HomePage, Sound::None}},
     {MenuKind::Separator, "mnuHelp", 8, "-"},
-    {MenuKind::Item, "mnuHelp", 9, "About...", {9, Command::About, 0}},
-    {MenuKind::TopCommand, "mnuDonate", -1, "&Donate", {-1, Command::DonatePage, 0}},
+    {MenuKind::Item, "mnuHelp", 9, "About...", {9, Command::About, Sound::None}},
+    {MenuKind::TopCommand, "mnuDonate", -1, "&Donate", {-1, Command::DonatePage, Sound::None}},
 };
 // clang-format on
 
@@ -153,6 +158,6 @@ constexpr WindowDesign kDesign{
 
 } // namespace
 
-const WindowDesign& bigSizeDesign() { return kDesign; }
+const WindowDesign& largeWindowDesign() { return kDesign; }
 
 } // namespace quorvane

@@ -48,6 +48,6 @@ constexpr FormDesign kDesign{
 
 } // namespace
 
-const FormDesign& aboutDesign() { return kDesign; }
+const FormDesign& aboutBoxDesign() { return kDesign; }
 
 } // namespace quorvane

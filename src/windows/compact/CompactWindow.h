@@ -5,11 +5,11 @@
 
 namespace quorvane {
 
-class frmMiniSize : public DictionaryWindow {
+class CompactWindow : public DictionaryWindow {
     Q_OBJECT
 public:
-    frmMiniSize(Dictionary& dictionary, WindowHost& host, HeadwordList* englishList,
-                HeadwordList* armenianList, QWidget* parent = nullptr);
+    CompactWindow(Dictionary& dictionary, WindowHost& host, HeadwordList* englishList,
+                  HeadwordList* armenianList, QWidget* parent = nullptr);
 };
 
 } // namespace quorvane

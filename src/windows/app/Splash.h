@@ -11,15 +11,15 @@ class QLabel;
 
 namespace quorvane {
 
-class frmSplash : public QWidget, public LoadProgress {
+class Splash : public QWidget, public LoadProgress {
     Q_OBJECT
 public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit Splash(QWidget* parent = nullptr);
 
-    QLabel* lblVersion;
-    QLabel* lblNotice;
-    QLabel* lbl_Load;
-    QTimer Timer1; // the one step: loading the tables
+    QLabel* versionLabel;
+    QLabel* noticeLabel;
+    QLabel* progressLabel;
+    QTimer loadTimer; // the one step: loading the tables
 
     // LoadProgress: the caption is repainted at once, since the loading
     // blocks the event loop; a failure is the fatal error report.
@@ -27,7 +27,7 @@ public:
     void failed(int number, const std::string& description) override;
 
 signals:
-    // Timer1 fired: the loading runs now (once).
+    // loadTimer fired: the loading runs now (once).
     void loadRequested();
 
 protected:
