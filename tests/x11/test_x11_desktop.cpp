@@ -10,8 +10,8 @@
 #include "windows/compact/CompactWindow.h"
 #include "windows/kit/ClipboardCapture.h"
 
-#include <QElapsedTimer>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -201,11 +201,16 @@ void TestX11Desktop::misbehavingOwner() {
 void TestX11Desktop::pasteFromAMisbehavingOwner_data() {
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("mode");
-    QTest::newRow("Ctrl+V, never answers") << "Ctrl+V" << "hung";
-    QTest::newRow("Ctrl+V, stalls an INCR transfer") << "Ctrl+V" << "incr";
-    QTest::newRow("Shift+Insert, never answers") << "Shift+Insert" << "hung";
-    QTest::newRow("the menu's Paste, never answers") << "menu" << "hung";
-    QTest::newRow("middle click, never answers") << "middle click" << "hung";
+    QTest::newRow("Ctrl+V, never answers") << "Ctrl+V"
+                                           << "hung";
+    QTest::newRow("Ctrl+V, stalls an INCR transfer") << "Ctrl+V"
+                                                     << "incr";
+    QTest::newRow("Shift+Insert, never answers") << "Shift+Insert"
+                                                 << "hung";
+    QTest::newRow("the menu's Paste, never answers") << "menu"
+                                                     << "hung";
+    QTest::newRow("middle click, never answers") << "middle click"
+                                                 << "hung";
 }
 
 void TestX11Desktop::pasteFromAMisbehavingOwner() {
