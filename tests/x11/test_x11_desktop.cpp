@@ -10,6 +10,7 @@
 #include "windows/compact/CompactWindow.h"
 #include "windows/kit/ClipboardCapture.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ private slots:
     void misbehavingOwner();
     void pasteFromAMisbehavingOwner_data();
     void pasteFromAMisbehavingOwner();
+    void pasteOurOwnText();
     void ctrlEFromTheSearchBoxExits();
 
 private:
@@ -264,6 +266,21 @@ void TestX11Desktop::pasteFromAMisbehavingOwner() {
     const QStringList words = pings.split(' ');
     QVERIFY2(words.size() == 10 && words[1] == words[3], qPrintable(pings));
     QVERIFY2(words[8].toDouble() < 500, qPrintable(pings));
+}
+
+void TestX11Desktop::pasteOurOwnText() {
+    // the reader asks this program's own connection, which answers from the event loop
+    QLineEdit* box = m_app->largeWindow()->controls().searchBox;
+    box->setFocus();
+    box->setText("water");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("waterwater"), 3000);
+    QGuiApplication::clipboard()->setText("book", QClipboard::Selection);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("waterwaterbook"), 3000);
 }
 
 void TestX11Desktop::ctrlEFromTheSearchBoxExits() {
