@@ -311,11 +311,18 @@ void TestSearchBoxPaste::menuAsQtsOwn() {
 }
 
 void TestSearchBoxPaste::readOnlyBoxesAreLeftToQt() {
-    // the found-word boxes take no paste; their menus ask nothing of the clipboard
-    QLineEdit* found = m_app->largeWindow()->controls().foundWord;
-    QVERIFY(found->isReadOnly());
-    QTest::keyClick(found, Qt::Key_V, Qt::ControlModifier);
-    QTest::mouseClick(found, Qt::MiddleButton);
+    // the found-word and meaning boxes take no paste; their menus ask nothing
+    // of the clipboard either
+    const DictionaryControls& c = m_app->largeWindow()->controls();
+    QVERIFY(c.foundWord->isReadOnly() && c.meaningBox->isReadOnly());
+    for (QWidget* w : {static_cast<QWidget*>(c.foundWord), c.meaningBox->viewport()}) {
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(w, Qt::MiddleButton);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(w, &e);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+    }
     QVERIFY(clipboard().pasteReads.isEmpty());
 }
 
