@@ -143,20 +143,29 @@ int main(int argc, char** argv) {
     for (const auto& [gesture, name] : gestures) {
         const bool primary = gesture == Gesture::MiddleClick;
         auto good = copyElsewhere("water", primary ? "primary" : "clipboard");
-        idleFor(300); // xclip takes the selection
+        // xclip takes the selection a moment after it starts
+        for (int tries = 0; box->text() != QLatin1String("water") && tries < 20; ++tries) {
+            box->clear();
+            paste(box, gesture);
+            waitFor([&] { return box->text() == QLatin1String("water"); }, 300);
+        }
         std::vector<double> ms;
+        int missed = 0;
         for (int i = 0; i < 50; ++i) {
             box->clear();
             QElapsedTimer t;
             t.start();
             paste(box, gesture);
             waitFor([&] { return box->text() == QLatin1String("water"); }, 3000);
-            ms.push_back(box->text() == QLatin1String("water") ? t.nsecsElapsed() / 1e6 : 3000);
+            if (box->text() == QLatin1String("water"))
+                ms.push_back(t.nsecsElapsed() / 1e6);
+            else
+                ++missed;
             idleFor(5);
         }
         std::printf("%s, xclip holding \"water\": in the box after median %.2f ms, p95 %.2f, "
-                    "worst %.2f (50 pastes)\n",
-                    name, percentile(ms, 50), percentile(ms, 95), percentile(ms, 100));
+                    "worst %.2f (50 pastes, %d missing after 3 s)\n",
+                    name, percentile(ms, 50), percentile(ms, 95), percentile(ms, 100), missed);
         good->kill();
         good->waitForFinished();
     }
