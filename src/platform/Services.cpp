@@ -2,6 +2,7 @@
 
 #include "PulseStream.h"
 #include "Speech.h"
+#include "SelectionTransfer.h"
 #include "XcbClipboardReader.h"
 #include "core/sound/WaveFile.h"
 
@@ -50,9 +51,14 @@ public:
 };
 
 // Clearing and setting go through Qt. Reading, under X11, goes to a reader
-// with its own connection and thread; elsewhere Qt reads, after its change notice.
+// with its own connection and thread; elsewhere Qt reads, after its change
+// notice or when a paste asks.
 class DesktopClipboard final : public Clipboard {
 public:
+    bool hasPrimary() const override {
+        const QClipboard* c = board();
+        return c && c->supportsSelection();
+    }
     void clear() override {
         if (m_reader) // what is read now was copied before the clearing
             m_reader->dropPending();
@@ -84,22 +90,44 @@ protected:
                 disconnect(m_notice);
         }
     }
+    void startPasteRead(Source from, unsigned read) override {
+        if (!m_chosen)
+            choose();
+        if (m_reader) {
+            m_reader->readForPaste(from == Source::Primary, read);
+            return;
+        }
+        QTimer::singleShot(0, this, [this, from, read] {
+            QString text;
+            if (QClipboard* c = board())
+                text = c->text(from == Source::Primary ? QClipboard::Selection
+                                                       : QClipboard::Clipboard);
+            if (text.size() > SelectionTransfer::kMaxBytes) // as the reader's cap
+                text.clear();
+            pasteTextRead(read, text);
+        });
+    }
 
 private:
     void choose() {
         m_chosen = true;
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             return;
-        m_reader = XcbClipboardReader::open([this](const QString& text, unsigned generation) {
-            // on the reader's thread: the text goes to this object's thread
-            QMetaObject::invokeMethod(
-                this,
-                [this, text, generation] {
-                    if (watched() && generation == m_reader->generation())
-                        emit textRead(text);
-                },
-                Qt::QueuedConnection);
-        });
+        // on the reader's thread: the texts go to this object's thread
+        m_reader = XcbClipboardReader::open(
+            [this](const QString& text, unsigned generation) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, text, generation] {
+                        if (watched() && generation == m_reader->generation())
+                            emit textRead(text);
+                    },
+                    Qt::QueuedConnection);
+            },
+            [this](const QString& text, unsigned read) {
+                QMetaObject::invokeMethod(
+                    this, [this, text, read] { pasteTextRead(read, text); }, Qt::QueuedConnection);
+            });
     }
     void readWithQt() {
         m_readQueued = false;

@@ -39,18 +39,40 @@ public:
     }
     bool watched() const { return m_watchers > 0; }
 
+    // Where a paste takes its text from: the clipboard, or the text selected
+    // last anywhere on the desktop (X11's primary selection).
+    enum class Source { Clipboard, Primary };
+    // Whether the desktop has a primary selection at all.
+    virtual bool hasPrimary() const = 0;
+    // Reads the text once for a paste, whether watched or not, in the same
+    // way and with the same limits as after a change: pasteRead follows with
+    // the number returned here, unless a newer read was asked for first.
+    unsigned readForPaste(Source from) {
+        startPasteRead(from, ++m_lastPaste);
+        return m_lastPaste;
+    }
+
 signals:
     // The clipboard's text after a change, delivered from the event loop:
     // empty when it holds no text, the text is too large, or its owner did
     // not answer in time.
     void textRead(const QString& text);
+    // The text of a read for paste, as textRead's.
+    void pasteRead(unsigned read, const QString& text);
 
 protected:
     // The first watcher came, or the last one left.
     virtual void watchingChanged(bool on) = 0;
+    virtual void startPasteRead(Source from, unsigned read) = 0;
+    // From the event loop: a read for paste has its text.
+    void pasteTextRead(unsigned read, const QString& text) {
+        if (read == m_lastPaste)
+            emit pasteRead(read, text);
+    }
 
 private:
     int m_watchers = 0;
+    unsigned m_lastPaste = 0;
 };
 
 // Modal message boxes.

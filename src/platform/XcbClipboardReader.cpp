@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -43,7 +44,7 @@ struct XcbClipboardReader::Connection {
     uint8_t selectionNotify = 0;         // the XFixes event's type on this connection
 };
 
-std::unique_ptr<XcbClipboardReader> XcbClipboardReader::open(Deliver deliver) {
+std::unique_ptr<XcbClipboardReader> XcbClipboardReader::open(Deliver deliver, DeliverPaste pasted) {
     auto x = std::make_unique<Connection>();
     int screenNumber = 0;
     x->c = xcb_connect(nullptr, &screenNumber);
@@ -80,11 +81,12 @@ std::unique_ptr<XcbClipboardReader> XcbClipboardReader::open(Deliver deliver) {
     if (xcb_connection_has_error(x->c))
         return nullptr;
     return std::unique_ptr<XcbClipboardReader>(
-        new XcbClipboardReader(std::move(x), std::move(deliver)));
+        new XcbClipboardReader(std::move(x), std::move(deliver), std::move(pasted)));
 }
 
-XcbClipboardReader::XcbClipboardReader(std::unique_ptr<Connection> x, Deliver deliver)
-    : m_x(std::move(x)), m_deliver(std::move(deliver)) {
+XcbClipboardReader::XcbClipboardReader(std::unique_ptr<Connection> x, Deliver deliver,
+                                       DeliverPaste pasted)
+    : m_x(std::move(x)), m_deliver(std::move(deliver)), m_pasted(std::move(pasted)) {
     m_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_thread = std::thread([this] { run(); });
 }
@@ -109,6 +111,19 @@ void XcbClipboardReader::dropPending() {
     wake();
 }
 
+void XcbClipboardReader::readForPaste(bool primary, unsigned ticket) {
+    {
+        std::lock_guard lock(m_askMutex);
+        m_pasteAsk = PasteAsk{primary, ticket};
+    }
+    wake();
+}
+
+std::optional<XcbClipboardReader::PasteAsk> XcbClipboardReader::takePasteAsk() {
+    std::lock_guard lock(m_askMutex);
+    return std::exchange(m_pasteAsk, std::nullopt);
+}
+
 void XcbClipboardReader::wake() {
     const uint64_t one = 1;
     if (m_wake >= 0)
@@ -119,12 +134,13 @@ namespace {
 
 using Clock = SelectionTransfer::Clock;
 
-// The read under way: its own window, so answers to a read that was dropped
+// A read under way: its own window, so answers to a read that was dropped
 // (late pieces of an abandoned transfer) never mix with the next one.
 struct Read {
     xcb_window_t window;
+    xcb_atom_t selection;
     xcb_timestamp_t time;
-    unsigned generation;
+    unsigned tag; // capture's: the generation it was read in; a paste's: its ticket
     SelectionTransfer transfer;
 };
 
@@ -133,7 +149,8 @@ struct Read {
 void XcbClipboardReader::run() {
     const Connection& x = *m_x;
     xcb_connection_t* c = x.c;
-    std::optional<Read> read;
+    // Capture's read after a change, and a paste's; each goes on apart from the other.
+    std::optional<Read> watched, pasted;
 
     auto kindOf = [&](xcb_atom_t type) {
         if (type == x.utf8)
@@ -144,26 +161,38 @@ void XcbClipboardReader::run() {
             return SelectionTransfer::Kind::Incr;
         return SelectionTransfer::Kind::Other;
     };
-    auto end = [&](bool deliver) {
+    auto end = [&](std::optional<Read>& read, bool deliver) {
         xcb_destroy_window(c, read->window);
-        if (deliver && read->generation == m_generation && m_watching)
-            m_deliver(read->transfer.text(), read->generation);
+        if (deliver && &read == &pasted)
+            m_pasted(read->transfer.text(), read->tag);
+        else if (deliver && read->tag == m_generation && m_watching)
+            m_deliver(read->transfer.text(), read->tag);
         read.reset();
     };
-    auto ask = [&] {
-        const xcb_atom_t target = read->transfer.target() == SelectionTransfer::Target::Utf8
+    auto ask = [&](const Read& read) {
+        const xcb_atom_t target = read.transfer.target() == SelectionTransfer::Target::Utf8
                                       ? x.utf8
                                       : xcb_atom_t(XCB_ATOM_STRING);
-        xcb_convert_selection(c, read->window, x.clipboard, target, x.property, read->time);
+        xcb_convert_selection(c, read.window, read.selection, target, x.property, read.time);
     };
-    auto step = [&](SelectionTransfer::Next next) {
+    auto step = [&](std::optional<Read>& read, SelectionTransfer::Next next) {
         if (next == SelectionTransfer::Next::AskAgain)
-            ask();
+            ask(*read);
         else if (next == SelectionTransfer::Next::Done)
-            end(true);
+            end(read, true);
+    };
+    auto start = [&](std::optional<Read>& read, xcb_atom_t selection, xcb_timestamp_t time,
+                     unsigned tag) {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, x.root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &mask);
+        read.emplace(Read{w, selection, time, tag, SelectionTransfer(Clock::now())});
+        ask(*read);
     };
     // Reads the property (and deletes it, which asks an INCR owner for the next piece).
-    auto takeProperty = [&](bool piece) {
+    auto takeProperty = [&](std::optional<Read>& read, bool piece) {
         const qint64 limit = read->transfer.readLimit();
         xcb_get_property_reply_t* r = xcb_get_property_reply(
             c,
@@ -172,8 +201,8 @@ void XcbClipboardReader::run() {
             nullptr);
         const Clock::time_point now = Clock::now();
         if (!r) {
-            step(piece ? read->transfer.piece(SelectionTransfer::Kind::Other, 0, {}, 1, now)
-                       : read->transfer.refused(now));
+            step(read, piece ? read->transfer.piece(SelectionTransfer::Kind::Other, 0, {}, 1, now)
+                             : read->transfer.refused(now));
             return;
         }
         const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(r)),
@@ -184,28 +213,29 @@ void XcbClipboardReader::run() {
         const bool none = r->type == XCB_ATOM_NONE;
         std::free(r);
         if (piece)
-            step(read->transfer.piece(kind, format, bytes, beyond, now));
+            step(read, read->transfer.piece(kind, format, bytes, beyond, now));
         else if (none)
-            step(read->transfer.refused(now));
+            step(read, read->transfer.refused(now));
         else
-            step(read->transfer.answered(kind, format, bytes, beyond, now));
+            step(read, read->transfer.answered(kind, format, bytes, beyond, now));
     };
     auto changed = [&](xcb_window_t owner, xcb_timestamp_t time) {
-        if (read) // the newest copy wins
-            end(false);
+        if (watched) // the newest copy wins
+            end(watched, false);
         if (!m_watching)
             return;
         if (owner == XCB_NONE) { // nobody holds the clipboard: no text, nothing to ask
             m_deliver(QString(), m_generation);
             return;
         }
-        const xcb_window_t w = xcb_generate_id(c);
-        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, x.root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
-                          &mask);
-        read.emplace(Read{w, time, m_generation, SelectionTransfer(Clock::now())});
-        ask();
+        start(watched, x.clipboard, time, m_generation);
+    };
+    auto readOf = [&](xcb_window_t window) -> std::optional<Read>* {
+        if (watched && watched->window == window)
+            return &watched;
+        if (pasted && pasted->window == window)
+            return &pasted;
+        return nullptr;
     };
     auto handle = [&](const xcb_generic_event_t* e) {
         const uint8_t type = e->response_type & 0x7f;
@@ -215,17 +245,19 @@ void XcbClipboardReader::run() {
                 changed(n->owner, n->timestamp);
         } else if (type == XCB_SELECTION_NOTIFY) {
             const auto* n = reinterpret_cast<const xcb_selection_notify_event_t*>(e);
-            if (!read || n->requestor != read->window || read->transfer.incremental())
+            std::optional<Read>* read = readOf(n->requestor);
+            if (!read || (*read)->transfer.incremental())
                 return;
             if (n->property == XCB_ATOM_NONE)
-                step(read->transfer.refused(Clock::now()));
+                step(*read, (*read)->transfer.refused(Clock::now()));
             else
-                takeProperty(false);
+                takeProperty(*read, false);
         } else if (type == XCB_PROPERTY_NOTIFY) {
             const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (read && n->window == read->window && n->atom == x.property &&
-                n->state == XCB_PROPERTY_NEW_VALUE && read->transfer.incremental())
-                takeProperty(true);
+            std::optional<Read>* read = readOf(n->window);
+            if (read && n->atom == x.property && n->state == XCB_PROPERTY_NEW_VALUE &&
+                (*read)->transfer.incremental())
+                takeProperty(*read, true);
         }
     };
 
@@ -237,15 +269,26 @@ void XcbClipboardReader::run() {
         }
         if (xcb_connection_has_error(c))
             break; // the X server is gone
-        if (read && (read->generation != m_generation || !m_watching))
-            end(false);
-        if (read)
-            step(read->transfer.waited(Clock::now()));
+        if (watched && (watched->tag != m_generation || !m_watching))
+            end(watched, false);
+        if (const std::optional<PasteAsk> paste = takePasteAsk()) {
+            if (pasted) // a newer paste wins
+                end(pasted, false);
+            // no timestamp of ours to give: the owner's current text
+            start(pasted, paste->primary ? xcb_atom_t(XCB_ATOM_PRIMARY) : x.clipboard,
+                  XCB_CURRENT_TIME, paste->ticket);
+        }
+        Clock::time_point deadline = Clock::time_point::max();
+        for (std::optional<Read>* read : {&watched, &pasted}) {
+            if (*read)
+                step(*read, (*read)->transfer.waited(Clock::now()));
+            if (*read)
+                deadline = std::min(deadline, (*read)->transfer.deadline());
+        }
         xcb_flush(c);
         int timeout = -1;
-        if (read) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                read->transfer.deadline() - Clock::now());
+        if (deadline != Clock::time_point::max()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             timeout = int(std::clamp<long long>(left.count(), 1, 60'000));
         }
         if (::poll(fds, 2, timeout) > 0 && (fds[1].revents & POLLIN)) {

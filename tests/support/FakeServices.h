@@ -5,6 +5,7 @@
 #include "platform/Speech.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -35,12 +36,21 @@ public:
         }
         QCoreApplication::processEvents();
     }
+    bool hasPrimary() const override { return true; }
+    // The reads for paste asked for, oldest first; answerPaste hands over the
+    // text of one (the newest unless told), which counts only while no newer
+    // read was asked for.
+    void answerPaste(const QString& text, qsizetype which = -1) {
+        pasteTextRead(pasteReads.at(which < 0 ? pasteReads.size() - 1 : which).second, text);
+    }
     QString content;
     int reads = 0;
     int clears = 0;
+    QList<std::pair<Source, unsigned>> pasteReads;
 
 protected:
     void watchingChanged(bool) override {}
+    void startPasteRead(Source from, unsigned read) override { pasteReads.append({from, read}); }
 };
 
 class FakeSounds : public quorvane::SoundPlayer {

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""A clipboard owner that misbehaves, for the capture tests and benchmark.
+"""A clipboard owner that misbehaves, for the capture and paste tests and benchmarks.
 
-  bad_owner.py hung    takes CLIPBOARD and never answers a request
-  bad_owner.py incr    answers UTF8_STRING with an INCR transfer, then never
-                       sends a piece
+  bad_owner.py hung [SELECTION]   takes CLIPBOARD (or SELECTION, e.g. PRIMARY)
+                                  and never answers a request
+  bad_owner.py incr [SELECTION]   answers UTF8_STRING with an INCR transfer,
+                                  then never sends a piece
 
-Prints "ready" once it owns the clipboard; runs until it is killed.
+Prints "ready" once it owns the selection; runs until it is killed.
 """
 import sys
 
@@ -15,7 +16,7 @@ from Xlib.protocol import event
 mode = sys.argv[1] if len(sys.argv) > 1 else "hung"
 d = display.Display()
 w = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-clipboard = d.intern_atom("CLIPBOARD")
+selection = d.intern_atom(sys.argv[2] if len(sys.argv) > 2 else "CLIPBOARD")
 incr = d.intern_atom("INCR")
 targets = d.intern_atom("TARGETS")
 utf8 = d.intern_atom("UTF8_STRING")
@@ -28,10 +29,10 @@ while True:
     if e.type == X.PropertyNotify:
         now = e.time
         break
-w.set_selection_owner(clipboard, now)
+w.set_selection_owner(selection, now)
 d.flush()
-if d.get_selection_owner(clipboard) != w:
-    sys.exit("could not take the clipboard")
+if d.get_selection_owner(selection) != w:
+    sys.exit("could not take the selection")
 print("ready", flush=True)
 
 while True:

@@ -1,7 +1,8 @@
 // On a real X server: words copied in another process are looked up in both
 // windows, Ctrl+E reaches the menu from a focused search box, and capture
 // survives a clipboard owner that goes away, or hangs, without the window
-// ever waiting for it.
+// ever waiting for it; so does paste in a search box, from the clipboard or
+// the primary selection.
 #include "RunningApp.h"
 #include "TestWindows.h"
 #include "WindowParts.h"
@@ -10,8 +11,11 @@
 #include "windows/compact/CompactWindow.h"
 #include "windows/kit/ClipboardCapture.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -31,15 +35,19 @@ private slots:
     void brokenTextFromAnotherProgram();
     void misbehavingOwner_data();
     void misbehavingOwner();
+    void pasteFromAMisbehavingOwner_data();
+    void pasteFromAMisbehavingOwner();
+    void pasteOurOwnText();
     void ctrlEFromTheSearchBoxExits();
 
 private:
-    // Another program owns the clipboard with `text` until it is ended.
-    void copyElsewhere(const QString& text);
+    // Another program owns the clipboard (or `selection`) with `text` until it is ended.
+    void copyElsewhere(const QString& text, const QString& selection = "clipboard");
     // A helper of tests/x11 (python3-xlib), running until the test ends.
     QProcess* script(const QString& name, const QStringList& arguments);
-    // A clipboard owner that misbehaves (see bad_owner.py), once it owns the clipboard.
-    void badOwner(const QString& mode);
+    // A clipboard owner that misbehaves (see bad_owner.py), once it owns the
+    // clipboard (or `selection`).
+    void badOwner(const QString& mode, const QString& selection = "CLIPBOARD");
     std::unique_ptr<Application> m_app;
     std::vector<std::unique_ptr<QProcess>> m_owners;
     ModalCloser m_modals;
@@ -67,11 +75,11 @@ void TestX11Desktop::cleanup() {
     m_owners.clear();
 }
 
-void TestX11Desktop::copyElsewhere(const QString& text) {
+void TestX11Desktop::copyElsewhere(const QString& text, const QString& selection) {
     auto p = std::make_unique<QProcess>();
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
-    p->start("xclip", {"-selection", "clipboard", "-quiet"});
+    p->start("xclip", {"-selection", selection, "-quiet"});
     QVERIFY(p->waitForStarted());
     p->write(text.toUtf8());
     p->closeWriteChannel();
@@ -88,8 +96,8 @@ QProcess* TestX11Desktop::script(const QString& name, const QStringList& argumen
     return m_owners.back().get();
 }
 
-void TestX11Desktop::badOwner(const QString& mode) {
-    QProcess* p = script("bad_owner.py", {mode});
+void TestX11Desktop::badOwner(const QString& mode, const QString& selection) {
+    QProcess* p = script("bad_owner.py", {mode, selection});
     QVERIFY(p);
     QTRY_VERIFY_WITH_TIMEOUT(p->canReadLine() || p->state() == QProcess::NotRunning, 5000);
     QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
@@ -191,6 +199,89 @@ void TestX11Desktop::misbehavingOwner() {
     const QStringList words = pings.split(' ');
     QVERIFY2(words.size() == 10 && words[1] == words[3], qPrintable(pings));
     QVERIFY2(words[8].toDouble() < 500, qPrintable(pings));
+}
+
+void TestX11Desktop::pasteFromAMisbehavingOwner_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("Ctrl+V, never answers") << "Ctrl+V"
+                                           << "hung";
+    QTest::newRow("Ctrl+V, stalls an INCR transfer") << "Ctrl+V"
+                                                     << "incr";
+    QTest::newRow("Shift+Insert, never answers") << "Shift+Insert"
+                                                 << "hung";
+    QTest::newRow("the menu's Paste, never answers") << "menu"
+                                                     << "hung";
+    QTest::newRow("middle click, never answers") << "middle click"
+                                                 << "hung";
+}
+
+void TestX11Desktop::pasteFromAMisbehavingOwner() {
+    QFETCH(QString, gesture);
+    QFETCH(QString, mode);
+    const bool primary = gesture == "middle click";
+    CompactWindow* mini = m_app->compactWindow();
+    m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(mini));
+    QLineEdit* box = mini->controls().searchBox;
+    box->setFocus();
+    auto paste = [&] {
+        if (gesture == "Ctrl+V") {
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (gesture == "Shift+Insert") {
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (primary) {
+            QTest::mouseClick(box, Qt::MiddleButton);
+        } else {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                box->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(box, &e);
+            QMenu* menu = box->findChild<QMenu*>("qt_edit_menu");
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QLineEdit::tr("&Paste")))
+                    a->trigger();
+            menu->close();
+        }
+    };
+    QProcess* pinger = script("ping_window.py", {QString::number(mini->winId()), "4"});
+    QVERIFY(pinger);
+
+    badOwner(mode, primary ? "PRIMARY" : "CLIPBOARD");
+    paste();
+    QTest::qWait(1500); // past the reader's deadline: nothing to put in
+    QVERIFY(box->text().isEmpty());
+    // a good owner is read; xclip takes the selection a moment after it starts
+    copyElsewhere("water", primary ? "primary" : "clipboard");
+    for (int tries = 0; box->text().isEmpty() && tries < 10; ++tries) {
+        paste();
+        QTest::qWaitFor([box] { return !box->text().isEmpty(); }, 300);
+    }
+    QCOMPARE(box->text(), QString("water"));
+    QVERIFY(!mini->controls().meaningBox->toPlainText().isEmpty());
+    QVERIFY(!mini->capture().isOn());
+
+    // the window answered the window manager's pings all along
+    QTRY_VERIFY_WITH_TIMEOUT(pinger->state() == QProcess::NotRunning, 20000);
+    const QString pings = QString::fromUtf8(pinger->readAll()).trimmed();
+    const QStringList words = pings.split(' ');
+    QVERIFY2(words.size() == 10 && words[1] == words[3], qPrintable(pings));
+    QVERIFY2(words[8].toDouble() < 500, qPrintable(pings));
+}
+
+void TestX11Desktop::pasteOurOwnText() {
+    // the reader asks this program's own connection, which answers from the event loop
+    QLineEdit* box = m_app->largeWindow()->controls().searchBox;
+    box->setFocus();
+    box->setText("water");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("waterwater"), 3000);
+    QGuiApplication::clipboard()->setText("book", QClipboard::Selection);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("waterwaterbook"), 3000);
 }
 
 void TestX11Desktop::ctrlEFromTheSearchBoxExits() {

@@ -1,6 +1,7 @@
 #include "DesignBuilder.h"
 
 #include "DictionaryControls.h"
+#include "SearchBoxPaste.h"
 #include "core/design/Twips.h"
 #include "core/lookup/Dictionary.h"
 #include "platform/WebSite.h"
@@ -85,6 +86,8 @@ QWidget* makeControl(const ControlDesign& c, QWidget* client, const Dictionary& 
             e->setReadOnly(true);
             e->setAlignment(Qt::AlignCenter);
             e->setText(QStringLiteral(" Word found "));
+        } else {
+            SearchBoxPaste::installOn(e);
         }
         return e;
     }
