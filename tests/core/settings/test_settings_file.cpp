@@ -498,14 +498,14 @@ void TestSettingsFile::saveFailureTellsOnce() {
 
 void TestSettingsFile::cacheFolder() {
     // where earlier versions kept the settings, and the export file still goes; not made
-    QCOMPARE(cacheFolder(), m_home->filePath("cache") + "/quorvane/");
+    QCOMPARE(quorvane::cacheFolder(), m_home->filePath("cache") + "/quorvane/");
     qunsetenv("XDG_CACHE_HOME");
-    QCOMPARE(cacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    QCOMPARE(quorvane::cacheFolder(), m_home->filePath(".cache") + "/quorvane/");
     qputenv("XDG_CACHE_HOME", "relative");
-    QCOMPARE(cacheFolder(), m_home->filePath(".cache") + "/quorvane/");
+    QCOMPARE(quorvane::cacheFolder(), m_home->filePath(".cache") + "/quorvane/");
     QVERIFY(!QFileInfo::exists(m_home->filePath(".cache")));
     qputenv("HOME", "");
-    QCOMPARE(cacheFolder(), QString());
+    QCOMPARE(quorvane::cacheFolder(), QString());
 }
 
 void TestSettingsFile::carryOverFromTheCacheFolder_data() {
