@@ -5,6 +5,11 @@
 #   tools/dev.sh test   install the test tools too, build everything in build/, run every
 #                       test (also under ASan/UBSan), then build, install, check and remove
 #                       the Debian package
+#   tools/dev.sh check [CTEST OPTION...]
+#                       the everyday loop: no sudo, no apt; says which packages are missing
+#                       and stops. Builds a Debug tree with assertions in build-check/
+#                       (QUORVANE_CHECK_DIR) and runs the fast tests: the labels core,
+#                       widgets and bus, not slow (options go to ctest, e.g. -R wordlist)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,13 +25,23 @@ TEST_PACKAGES=(libglib2.0-bin xvfb xauth xclip xdotool x11-utils libxtst-dev lib
                desktop-file-utils appstream strace man-db openbox gdb
                python3-xlib)
 
+# What tools/dev.sh check needs besides RUN_PACKAGES: the test build (XTest for the
+# random-input driver), the fast tests' tools (a private X server and session bus for the bus
+# tests, the spell lists and groff of the core tests).
+CHECK_PACKAGES=(libxtst-dev xvfb xauth dbus-daemon fonts-noto-core hunspell-en-us
+                hunspell-en-gb groff-base)
+
+missing_packages() { # missing_packages PACKAGE...: prints those not installed
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+
 install_packages() { # install_packages PACKAGE...
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     local missing=()
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
+    mapfile -t missing < <(missing_packages "$@")
     if [ ${#missing[@]} -gt 0 ]; then
         "${sudo[@]}" apt-get update -qq
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends \
@@ -50,6 +65,30 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/quorvane-runtime.XXXX
 chmod 700 "$XDG_RUNTIME_DIR"
 
 case "${1:-}" in
+check)
+    shift
+    mapfile -t missing < <(missing_packages "${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}")
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "tools/dev.sh check: not installed: ${missing[*]}" >&2
+        echo "install them (or run tools/dev.sh test once), then check again:" >&2
+        echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    dir=${QUORVANE_CHECK_DIR:-build-check}
+    if [ ! -f "$dir/build.ninja" ]; then # later runs: ninja configures again when needed
+        launcher=()
+        ! command -v ccache >/dev/null || launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        # Debug: Q_ASSERT and assert() are on, and so are the standard library's checks
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_BUILD_BENCH=OFF \
+            -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS ${launcher[@]+"${launcher[@]}"} >/dev/null
+    fi
+    cmake --build "$dir"
+    status=0
+    (cd "$dir" && ctest -L '^(core|widgets|bus)$' -LE '^slow$' -j"$(nproc)" --output-on-failure \
+        "$@") || status=$?
+    bash tools/test-skips.sh "$dir"
+    exit $status
+    ;;
 run)
     install_packages "${RUN_PACKAGES[@]}"
     build build-run -DQUORVANE_BUILD_TESTS=OFF -DQUORVANE_BUILD_BENCH=OFF -DQUORVANE_FUZZ=OFF \
@@ -74,7 +113,7 @@ test)
     bash tests/monkey/run.sh 2
     ;;
 *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|check" >&2
     exit 2
     ;;
 esac
