@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -29,6 +30,12 @@ public:
     // delivered already is stale when its generation is not this one.
     void dropPending();
     unsigned generation() const { return m_generation.load(); }
+
+    // How long each owner's answer may take (SelectionTransfer::kDeadline) in every reader
+    // from the next read on: a test of an owner that hangs makes it longer than the test, so
+    // that what must not wait for it cannot pass by waiting.
+    static void setAnswerDeadline(std::chrono::milliseconds deadline);
+    static std::chrono::milliseconds answerDeadline();
 
 private:
     struct Connection;

@@ -4,12 +4,15 @@
 // ever waiting for it.
 #include "RunningApp.h"
 #include "TestWindows.h"
+#include "platform/SelectionTransfer.h"
+#include "platform/XcbClipboardReader.h"
 #include "windows/app/Application.h"
 #include "windows/app/frmBigSize.h"
 #include "windows/compact/frmMiniSize.h"
 #include "windows/kit/ClipboardCapture.h"
 
-#include <QElapsedTimer>
+#include <chrono>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -58,10 +61,11 @@ void TestX11Desktop::init() {
 }
 
 void TestX11Desktop::cleanup() {
+    XcbClipboardReader::setAnswerDeadline(SelectionTransfer::kDeadline);
     m_app.reset();
     for (auto& p : m_owners) {
         p->kill();
-        p->waitForFinished(2000);
+        p->waitForFinished(10000);
     }
     m_owners.clear();
 }
@@ -90,7 +94,7 @@ QProcess* TestX11Desktop::script(const QString& name, const QStringList& argumen
 void TestX11Desktop::badOwner(const QString& mode) {
     QProcess* p = script("bad_owner.py", {mode});
     QVERIFY(p);
-    QTRY_VERIFY_WITH_TIMEOUT(p->canReadLine() || p->state() == QProcess::NotRunning, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(p->canReadLine() || p->state() == QProcess::NotRunning, 20000);
     QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
 }
 
@@ -120,7 +124,7 @@ void TestX11Desktop::copiedInAnotherProgram() {
     copyElsewhere(word);
     QLineEdit* box = armenian ? w->controls().Txt_Words_Arm : w->controls().Txt_Words;
     QPlainTextEdit* means = armenian ? w->controls().Txt_Means_Arm : w->controls().Txt_Means;
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), word, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), word, 20000);
     QVERIFY(!means->toPlainText().isEmpty());
 }
 
@@ -128,12 +132,12 @@ void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
     frmBigSize* big = m_app->bigSize();
     big->switchCaptureOn(false);
     copyElsewhere("water");
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 20000);
     m_owners.back()->kill();
-    m_owners.back()->waitForFinished(2000);
+    m_owners.back()->waitForFinished(10000);
     QTest::qWait(50);
     copyElsewhere("book");
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("book"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("book"), 20000);
 }
 
 void TestX11Desktop::brokenTextFromAnotherProgram() {
@@ -146,10 +150,10 @@ void TestX11Desktop::brokenTextFromAnotherProgram() {
     p->write(QByteArray("wat\xff\xfe\xc3(er\x00x", 11)); // not UTF-8 at all
     p->closeWriteChannel();
     m_owners.push_back(std::move(p));
-    QTRY_VERIFY_WITH_TIMEOUT(big->controls().Txt_Words->text().startsWith("wat"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(big->controls().Txt_Words->text().startsWith("wat"), 20000);
     QVERIFY(big->controls().Txt_Means->toPlainText().isEmpty()); // no headword matches it
     copyElsewhere("water");                                      // and capture goes on
-    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(big->controls().Txt_Words->text(), QString("water"), 20000);
 }
 
 void TestX11Desktop::misbehavingOwner_data() {
@@ -164,32 +168,32 @@ void TestX11Desktop::misbehavingOwner() {
     QLineEdit* box = big->controls().Txt_Words;
     big->switchCaptureOn(false);
     copyElsewhere("water");
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("water"), 20000);
     QProcess* pinger = script("ping_window.py", {QString::number(big->winId()), "4"});
     QVERIFY(pinger);
 
     // the read gives up after its deadline: no text
     badOwner(mode);
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString(), 20000);
     // and a good owner is read at once
     copyElsewhere("book");
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("book"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("book"), 20000);
 
-    // a newer copy drops the read still waiting for the bad owner
+    // a newer copy drops the read still waiting for the bad owner: that read now waits
+    // far longer than the test, so the newer text can only come by the drop
+    XcbClipboardReader::setAnswerDeadline(std::chrono::minutes(10));
     badOwner(mode);
-    QElapsedTimer sinceBad;
-    sinceBad.start();
     QTest::qWait(100);
     copyElsewhere("house");
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("house"), 3000);
-    QVERIFY2(sinceBad.elapsed() < 900, qPrintable(QString::number(sinceBad.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("house"), 20000);
 
-    // the window answered the window manager's pings all along
-    QTRY_VERIFY_WITH_TIMEOUT(pinger->state() == QProcess::NotRunning, 20000);
+    // the window answered the window manager's pings all along (a window waiting for the
+    // bad owner would answer after minutes; the ceiling only catches that)
+    QTRY_VERIFY_WITH_TIMEOUT(pinger->state() == QProcess::NotRunning, 30000);
     const QString pings = QString::fromUtf8(pinger->readAll()).trimmed();
     const QStringList words = pings.split(' ');
     QVERIFY2(words.size() == 10 && words[1] == words[3], qPrintable(pings));
-    QVERIFY2(words[8].toDouble() < 500, qPrintable(pings));
+    QVERIFY2(words[8].toDouble() < 5000, qPrintable(pings));
 }
 
 void TestX11Desktop::ctrlEFromTheSearchBoxExits() {

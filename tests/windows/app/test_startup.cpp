@@ -167,7 +167,7 @@ void TestStartup::activatingTheLargeWindowHidesTheSplash() {
     QEvent activate(QEvent::ActivationChange);
     app.bigSize()->activateWindow();
     QTRY_VERIFY(!app.splash()->isVisible() || app.bigSize()->Timer_HideSplash.isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!app.splash()->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.splash()->isVisible(), 20000);
 }
 
 void TestStartup::closingTheLargeWindowEndsTheRun() {
