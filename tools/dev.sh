@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds Quorvane, and runs the dictionary or the tests.
+# Sets up a Debian 12 or 13 machine, builds Quorvane, and runs the dictionary or the tests.
 #   tools/dev.sh run    install what building and running need, build the dictionary and
 #                       quorvane-lookup (no tests) in build-run/, start the dictionary
 #   tools/dev.sh test   install the test tools too, build everything in build/, run every
 #                       test (also under ASan/UBSan), then build, install, check and remove
 #                       the Debian package
+#   tools/dev.sh packages run|test
+#                       prints the packages `run` or `test` installs on this release
 #   tools/dev.sh check [CTEST OPTION...]
 #                       the everyday loop: no sudo, no apt; says which packages are missing
 #                       and stops. Builds a Debug tree with assertions in build-check/
@@ -18,10 +20,12 @@ cd "$(dirname "$0")/.."
 RUN_PACKAGES=(g++ cmake ninja-build pkgconf qt6-base-dev libpulse-dev libxcb1-dev
               libxcb-xfixes0-dev fonts-dejavu-core)
 # The tests' own: a private X server and its tools, a window manager, a private sound server
-# and session bus, the spell and format checkers, the fuzzer's compiler, the package tools.
+# and session bus, the spell checker, the fuzzer's compiler, the package tools (CPack's DEB
+# generator runs file). The sanitizer and fuzzer runtime and the format checker follow the
+# release: see release_packages.
 TEST_PACKAGES=(libglib2.0-bin xvfb xauth xclip xdotool x11-utils libxtst-dev libxdamage-dev
-               fonts-noto-core hunspell hunspell-en-us hunspell-en-gb clang-format clang
-               libclang-rt-14-dev groff-base pulseaudio pulseaudio-utils dbus dbus-daemon dpkg-dev
+               fonts-noto-core hunspell hunspell-en-us hunspell-en-gb clang
+               groff-base pulseaudio pulseaudio-utils dbus dbus-daemon dpkg-dev file
                desktop-file-utils appstream strace man-db openbox gdb
                python3-xlib)
 
@@ -49,6 +53,16 @@ install_packages() { # install_packages PACKAGE...
     fi
 }
 
+# What differs between Debian 12 and 13, after clang is installed: the sanitizer and fuzzer
+# runtime of that clang's major version (libclang-rt-14-dev on Debian 12, -19- on Debian 13),
+# and clang-format 14 for tools/format.sh where the release has it (Debian 12 only).
+release_packages() {
+    echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+    if apt-cache policy clang-format-14 2>/dev/null | grep -q 'Candidate: [0-9]'; then
+        echo clang-format-14
+    fi
+}
+
 build() { # build DIR [cmake options...] [--target TARGET...]
     local dir=$1 options=() targets=()
     shift
@@ -61,10 +75,26 @@ build() { # build DIR [cmake options...] [--target TARGET...]
     cmake --build "$dir" ${targets[@]+"${targets[@]}"}
 }
 
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/quorvane-runtime.XXXXXX)}
-chmod 700 "$XDG_RUNTIME_DIR"
+if [ "${1:-}" != packages ]; then
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/quorvane-runtime.XXXXXX)}
+    chmod 700 "$XDG_RUNTIME_DIR"
+fi
 
 case "${1:-}" in
+packages)
+    # what `run` or `test` installs on this release (to remove them again)
+    case "${2:-}" in
+    run) printf '%s\n' "${RUN_PACKAGES[@]}" ;;
+    test)
+        printf '%s\n' "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+        ! command -v clang >/dev/null || release_packages
+        ;;
+    *)
+        echo "usage: tools/dev.sh packages run|test" >&2
+        exit 2
+        ;;
+    esac
+    ;;
 check)
     shift
     mapfile -t missing < <(missing_packages "${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}")
@@ -97,7 +127,16 @@ run)
     ;;
 test)
     install_packages "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    bash tools/format.sh
+    mapfile -t release < <(release_packages)
+    install_packages "${release[@]}"
+    skipped=()
+    format=0
+    bash tools/format.sh || format=$?
+    if [ $format -eq 77 ]; then
+        skipped+=("the format check: no clang-format 14 on this release (tools/format.sh)")
+    elif [ $format -ne 0 ]; then
+        exit $format
+    fi
     build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
     # the widget-free core again, under AddressSanitizer and UBSan
@@ -111,9 +150,12 @@ test)
     bash packaging/install-check.sh
     # the whole program under ASan and UBSan, two minutes of random input on Xvfb
     bash tests/monkey/run.sh 2
+    for s in ${skipped[@]+"${skipped[@]}"}; do
+        echo "Skipped: $s"
+    done
     ;;
 *)
-    echo "usage: tools/dev.sh run|test|check" >&2
+    echo "usage: tools/dev.sh run|test|check|packages" >&2
     exit 2
     ;;
 esac
