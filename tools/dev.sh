@@ -139,10 +139,13 @@ test)
     fi
     build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2)
+    # ctest counts a test whose functions skipped as passed: say what was skipped, at the end
+    skips_build=$(bash tools/test-skips.sh build)
     # the widget-free core again, under AddressSanitizer and UBSan
     build build-asan -DQUORVANE_CORE_ONLY=ON -DQUORVANE_SANITIZE=ON -DQUORVANE_BUILD_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug
     (cd build-asan && ctest --output-on-failure -j2)
+    skips_asan=$(bash tools/test-skips.sh build-asan)
     # the XML reader, the settings loader, the table loader and the wave reader under
     # libFuzzer, briefly
     bash tools/fuzz.sh
@@ -150,6 +153,11 @@ test)
     bash packaging/install-check.sh
     # the whole program under ASan and UBSan, two minutes of random input on Xvfb
     bash tests/monkey/run.sh 2
+    echo
+    echo "Passed. Skipped in build/ (the tests):"
+    echo "$skips_build"
+    echo "Skipped in build-asan/ (the core under the sanitizers):"
+    echo "$skips_asan"
     for s in ${skipped[@]+"${skipped[@]}"}; do
         echo "Skipped: $s"
     done
