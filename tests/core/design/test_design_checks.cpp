@@ -53,10 +53,10 @@ constexpr FormDesign form(std::span<const FormControl> controls, const char* foc
             focus};
 }
 
-static_assert(containersFirst(kGood) && uniqueNames(std::span(kGood)));
+static_assert(containersFirst(kGood) && uniqueNames<FormControl>(kGood));
 static_assert(!containersFirst(kChildFirst) && !containersFirst(kNoSuchParent) &&
               !containersFirst(kButtonAsParent));
-static_assert(!uniqueNames(std::span(kTwice)));
+static_assert(!uniqueNames<FormControl>(kTwice));
 static_assert(focusExists(form(kGood, "Cmd_Form(1)")) && focusExists(form(kGood, nullptr)));
 static_assert(!focusExists(form(kGood, "Cmd_Form(2)")) && !focusExists(form(kGood, "Label1")));
 
@@ -98,7 +98,7 @@ void TestDesignChecks::dialogTables() {
     QVERIFY(!containersFirst(kChildFirst));
     QVERIFY(!containersFirst(kNoSuchParent));
     QVERIFY(!containersFirst(kButtonAsParent));
-    QVERIFY(!uniqueNames(std::span(kTwice)));
+    QVERIFY(!uniqueNames<FormControl>(kTwice));
     QVERIFY(focusExists(form(kGood, "Cmd_Form(0)")));
     QVERIFY(!focusExists(form(kGood, "Cmd_Form(2)")));
     QVERIFY(!focusExists(form(kGood, "Label1"))); // no part in the tab order
