@@ -8,6 +8,7 @@
 // Run it as `bash tests/x11/with-xvfb.sh build/bench/bench_paste`.
 #include "BenchStats.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "windows/app/Application.h"
 #include "windows/app/LargeWindow.h"
 
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
     big->storesLoaded();
     big->show();
     (void)QTest::qWaitForWindowExposed(big);
-    QLineEdit* box = big->controls().searchBox;
+    QLineEdit* box = partsOf(big).searchBox;
     box->setFocus();
 
     const std::pair<Gesture, const char*> gestures[] = {{Gesture::CtrlV, "Ctrl+V"},

@@ -175,6 +175,8 @@ for p in "${programs[@]}"; do
     sections=$(readelf -SW "$f") headers=$(readelf -hlW "$f") dynamic=$(readelf -dW "$f")
     symbols=$(readelf --dyn-syms -W "$f")
     ! grep -qE '\.symtab|\.debug_' <<<"$sections" || fail "$p is not stripped"
+    # as Debian strips its own: no compiler version notes (lintian's binary-has-unneeded-section)
+    ! grep -qE ' \.comment | \.note ' <<<"$sections" || fail "$p keeps a .comment or .note section"
     grep -q 'Type: *DYN' <<<"$headers" || fail "$p is not position-independent"
     grep -q GNU_RELRO <<<"$headers" || fail "$p has no read-only relocations (relro)"
     grep -qE 'BIND_NOW|FLAGS.*[ :]NOW' <<<"$dynamic" || fail "$p is not bound at start (bindnow)"
@@ -186,7 +188,7 @@ done
 [ ${#fortified[@]} -gt 0 ] || fail "no program uses a fortified function"
 grep -q '^CMAKE_CXX_FLAGS:STRING=.*-D_FORTIFY_SOURCE=[23]' "$build/CMakeCache.txt" ||
     fail "the package was not built with -D_FORTIFY_SOURCE"
-ok "${programs[*]}: stripped, PIE, relro, bindnow; fortified: ${fortified[*]}"
+ok "${programs[*]}: stripped (no .comment), PIE, relro, bindnow; fortified: ${fortified[*]}"
 
 # ---- installed with apt -------------------------------------------------------------------
 if dpkg-query -W -f='${Status}' quorvane 2>/dev/null | grep -q "install ok installed"; then
@@ -288,7 +290,8 @@ ok "quorvane-lookup: English, Armenian, a miss; its manual page"
 service=/usr/share/dbus-1/services/org.quorvane.Quorvane.SearchProvider.service
 grep -qx "Exec=/usr/bin/quorvane-search-provider" "$service" && [ -x /usr/bin/quorvane-search-provider ] ||
     fail "$service does not start /usr/bin/quorvane-search-provider: $(cat "$service" 2>&1)"
-ok "search provider: its D-Bus service file starts /usr/bin/quorvane-search-provider"
+man -w quorvane-search-provider >/dev/null || fail "man -w quorvane-search-provider"
+ok "search provider: its D-Bus service file starts /usr/bin/quorvane-search-provider; its manual page"
 
 # ---- removed ------------------------------------------------------------------------------
 apt_get remove quorvane >"$work/apt.log" 2>&1 || {

@@ -1,4 +1,5 @@
-# Run by CPack once it has made the package. CPack counts a symbolic link as the file it
+# Run by CPack once it has made the package; it strips the .comment and .note sections CPack's
+# strip leaves. CPack counts a symbolic link as the file it
 # points to, so bin/quorvane counted the program twice; Installed-Size is set again as
 # dpkg-gencontrol counts it: each file's size in KiB, rounded up, and 1 KiB for each folder
 # and link.
@@ -10,6 +11,16 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE_RECURSE "${dir}")
   execute_process(COMMAND dpkg-deb -R "${deb}" "${dir}" COMMAND_ERROR_IS_FATAL ANY)
   file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${dir}" "${dir}/*")
+  # As Debian strips its programs: without the compilers' version notes either.
+  foreach(entry IN LISTS entries)
+    if(NOT IS_SYMLINK "${dir}/${entry}" AND NOT IS_DIRECTORY "${dir}/${entry}")
+      file(READ "${dir}/${entry}" magic LIMIT 4 HEX)
+      if(magic STREQUAL "7f454c46")
+        execute_process(COMMAND "${CPACK_QUORVANE_STRIP}" --remove-section=.comment
+                                --remove-section=.note "${dir}/${entry}" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endif()
+  endforeach()
   set(kib 0)
   foreach(entry IN LISTS entries)
     if(entry MATCHES "^DEBIAN(/|$)")
@@ -22,6 +33,18 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
       math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
     endif()
   endforeach()
+  # the stripped files' sums
+  if(EXISTS "${dir}/DEBIAN/md5sums")
+    set(sums "")
+    foreach(entry IN LISTS entries)
+      if(NOT entry MATCHES "^DEBIAN(/|$)" AND NOT IS_SYMLINK "${dir}/${entry}"
+         AND NOT IS_DIRECTORY "${dir}/${entry}")
+        file(MD5 "${dir}/${entry}" md5)
+        string(APPEND sums "${md5}  ${entry}\n")
+      endif()
+    endforeach()
+    file(WRITE "${dir}/DEBIAN/md5sums" "${sums}")
+  endif()
   file(READ "${dir}/DEBIAN/control" control)
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
   file(WRITE "${dir}/DEBIAN/control" "${control}")

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,12 @@ public:
     // not; the text (empty after the deadline) is delivered with `ticket`. A
     // newer read drops the one still waiting.
     void readForPaste(bool primary, unsigned ticket);
+
+    // How long each owner's answer may take (SelectionTransfer::kDeadline) in every reader
+    // from the next read on: a test of an owner that hangs makes it longer than the test, so
+    // that what must not wait for it cannot pass by waiting.
+    static void setAnswerDeadline(std::chrono::milliseconds deadline);
+    static std::chrono::milliseconds answerDeadline();
 
 private:
     struct Connection;

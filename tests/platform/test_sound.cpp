@@ -18,6 +18,26 @@ QString shipped(const char* name) {
     return QStringLiteral(QUORVANE_SOUNDS "/%1.wav").arg(QLatin1String(name));
 }
 
+// A copy of a canonical wave file (44-byte header) whose sound is repeated `times` times.
+bool repeated(const QString& from, int times, const QString& to) {
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray wave = in.readAll();
+    if (wave.size() < 44 || wave.mid(36, 4) != "data")
+        return false;
+    QByteArray header = wave.left(44);
+    const QByteArray sound = wave.mid(44).repeated(times);
+    const auto put = [&](int at, quint32 n) {
+        for (int i = 0; i < 4; ++i)
+            header[at + i] = char((n >> (8 * i)) & 0xff);
+    };
+    put(4, quint32(36 + sound.size()));
+    put(40, quint32(sound.size()));
+    return out.write(header + sound) == header.size() + sound.size();
+}
+
 } // namespace
 
 class TestSound : public QObject {
@@ -75,10 +95,11 @@ void TestSound::everySoundIsHeard() {
     for (const char* name : {"Tab", "Start", "Min", "Max", "Tab"}) {
         const qint64 at = m_recorder.position();
         services().sounds->play(shipped(name));
-        m_recorder.recordFor(600);
-        const qint64 onset = m_recorder.onset(at, at + SoundRecorder::samplesFor(600));
+        const qint64 onset = m_recorder.recordUntilHeard(at);
         QVERIFY2(onset >= 0, name);
         qInfo("%s heard %.0f ms after the call", name, SoundRecorder::msFor(onset - at));
+        // over before the next one starts
+        QVERIFY2(m_recorder.recordUntilQuiet(onset, 300) >= 0, name);
     }
 }
 
@@ -88,16 +109,20 @@ void TestSound::newSoundReplacesOne() {
     QString why;
     if (m_recorder.samples().empty())
         QVERIFY2(m_recorder.start(&why), qPrintable(why));
-    // Max lasts 340 ms; Start, 100 ms, cuts it off 60 ms in
-    services().sounds->play(shipped("Max"));
-    m_recorder.recordFor(60);
-    const qint64 second = m_recorder.position();
+    // Max ten times over lasts 3.4 s; Start, 100 ms, played once it is heard, cuts it off.
+    // (Only a second sound delayed by seconds could let the first one run on.)
+    const QString longer = m_dir.filePath("longer.wav");
+    QVERIFY(repeated(shipped("Max"), 10, longer));
+    const qint64 at = m_recorder.position();
+    services().sounds->play(longer);
+    const qint64 first = m_recorder.recordUntilHeard(at);
+    QVERIFY(first >= 0);
     services().sounds->play(shipped("Start"));
-    m_recorder.recordFor(600);
-    QVERIFY(m_recorder.onset(second, second + SoundRecorder::samplesFor(150)) >= 0);
-    const qint64 quiet = m_recorder.onset(second + SoundRecorder::samplesFor(220),
-                                          second + SoundRecorder::samplesFor(400));
-    QVERIFY2(quiet < 0, "the first sound went on under the second");
+    const qint64 last = m_recorder.recordUntilQuiet(first, 300);
+    QVERIFY(last >= 0);
+    QVERIFY2(last < first + SoundRecorder::samplesFor(2000),
+             qPrintable(QString("the first sound went on under the second: %1 ms")
+                            .arg(SoundRecorder::msFor(last - first))));
 }
 
 int main(int argc, char** argv) {

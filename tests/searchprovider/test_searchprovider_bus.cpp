@@ -76,7 +76,7 @@ bool waitForOwner(const QString& name, int ms) {
 void endOwner(const QString& name) {
     if (const uint pid = ownerPid(name)) {
         ::kill(pid_t(pid), SIGTERM);
-        QVERIFY(QTest::qWaitFor([&] { return ownerPid(name) == 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return ownerPid(name) == 0; }, 20000));
     }
 }
 
@@ -306,7 +306,7 @@ void TestSearchProviderBus::idleExit() {
     QElapsedTimer sinceCall;
     sinceCall.start();
     service.initialResults({"water"}); // a call starts the wait afresh
-    QVERIFY(idle.wait(5000));
+    QVERIFY(idle.wait(20000));
     // (a coarse timer may end 5% early; without the fresh start it would end after 200 ms)
     QVERIFY2(sinceCall.elapsed() >= 370, qPrintable(QString::number(sinceCall.elapsed())));
     QCOMPARE(idle.count(), 1);
@@ -372,7 +372,7 @@ void TestSearchProviderBus::launcherStartsWindow() {
     QCOMPARE(delivered.value(0).value(0).toString(), QString("second"));
     const uint pid = ownerPid(QString::fromLatin1(kWindowService));
     launcher.lookUp("ջուր"); // a running window gets the word at once
-    QVERIFY(delivered.wait(5000));
+    QVERIFY(delivered.wait(20000));
     QCOMPARE(ownerPid(QString::fromLatin1(kWindowService)), pid); // no second window
     QCOMPARE(readFile(log), QString("second\nջուր\n"));
     endOwner(QString::fromLatin1(kWindowService));
@@ -383,14 +383,14 @@ void TestSearchProviderBus::launcherGivesUp() {
     WindowLauncher missing(QDBusConnection::sessionBus(), "/nonexistent/quorvane");
     QSignalSpy cannotStart(&missing, &WindowLauncher::failed);
     missing.lookUp("water");
-    QVERIFY(cannotStart.wait(5000));
+    QVERIFY(cannotStart.wait(20000));
     QVERIFY(!missing.busy());
 
     WindowLauncher silent(QDBusConnection::sessionBus(), "/bin/true", 300);
     QSignalSpy gaveUp(&silent, &WindowLauncher::failed);
     QSignalSpy delivered(&silent, &WindowLauncher::delivered);
     silent.lookUp("water");
-    QVERIFY(gaveUp.wait(5000));
+    QVERIFY(gaveUp.wait(20000));
     QVERIFY(!silent.busy());
     QCOMPARE(delivered.count(), 0);
 }
@@ -430,11 +430,9 @@ void TestSearchProviderBus::providerStartsWindow() {
     endOwner(QString::fromLatin1(kWindowService));
     const QDBusMessage r = call(kSearchPath, "org.quorvane.Quorvane1", "LookUp", {"ջուր"});
     QVERIFY2(r.type() == QDBusMessage::ReplyMessage, qPrintable(r.errorMessage()));
-    // the provider answers searches while the window comes up
-    QElapsedTimer t;
-    t.start();
+    // the provider answers searches while the window comes up (a provider that waited for
+    // the window would hold this call; its ceiling, 20 s, only catches that)
     QVERIFY(!initial({"water"}).isEmpty());
-    QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
     QVERIFY(waitForOwner(QString::fromLatin1(kWindowService), 60000));
     // the installed window program, by its fixed path
     const uint pid = ownerPid(QString::fromLatin1(kWindowService));

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
         // an idle sink starts its monitor late: wait until a second of samples has come in
         QElapsedTimer waited;
         waited.start();
-        while (m_samples.size() < std::size_t(kRate) && waited.elapsed() < 10000)
+        while (m_samples.size() < std::size_t(kRate) && waited.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (m_samples.size() < std::size_t(kRate)) {
             *why = QStringLiteral("no sound comes from the default sink's monitor");
@@ -47,13 +48,39 @@ public:
         return qint64(m_samples.size());
     }
 
-    // Records on for `ms` milliseconds of wall time.
-    void recordFor(int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
+    // Records until a loud sample at or after `from` has come: its position, or -1 when none
+    // came within `ceilingMs` of wall time (a ceiling that only catches a hang).
+    qint64 recordUntilHeard(qint64 from, int ceilingMs = 20000) {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            takeIn();
+            const qint64 at = onset(from, qint64(m_samples.size()));
+            if (at >= 0 || waited.elapsed() > ceilingMs)
+                return at;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        takeIn();
+        }
+    }
+
+    // Records until the recording has been quiet for `quietMs` after its last loud sample at
+    // or after `from`: that sample's position (from - 1 when none), or -2 when the quiet did
+    // not come within `ceilingMs` of wall time.
+    qint64 recordUntilQuiet(qint64 from, int quietMs, int ceilingMs = 20000) {
+        QElapsedTimer waited;
+        waited.start();
+        qint64 last = from - 1;
+        for (;;) {
+            takeIn();
+            const qint64 end = qint64(m_samples.size());
+            for (qint64 i = std::max(last + 1, from); i < end; ++i)
+                if (std::abs(m_samples[i]) > kLoud)
+                    last = i;
+            if (end - (last + 1) >= samplesFor(quietMs))
+                return last;
+            if (waited.elapsed() > ceilingMs)
+                return -2;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
     }
 
     // The first loud sample in [from, to), or -1.

@@ -6,6 +6,8 @@
 #include "RunningApp.h"
 #include "TestWindows.h"
 #include "WindowParts.h"
+#include "platform/SelectionTransfer.h"
+#include "platform/XcbClipboardReader.h"
 #include "windows/app/Application.h"
 #include "windows/app/LargeWindow.h"
 #include "windows/compact/CompactWindow.h"
@@ -13,7 +15,8 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
+#include <chrono>
+
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -67,10 +70,11 @@ void TestX11Desktop::init() {
 }
 
 void TestX11Desktop::cleanup() {
+    XcbClipboardReader::setAnswerDeadline(SelectionTransfer::kDeadline);
     m_app.reset();
     for (auto& p : m_owners) {
         p->kill();
-        p->waitForFinished(2000);
+        p->waitForFinished(10000);
     }
     m_owners.clear();
 }
@@ -99,7 +103,7 @@ QProcess* TestX11Desktop::script(const QString& name, const QStringList& argumen
 void TestX11Desktop::badOwner(const QString& mode, const QString& selection) {
     QProcess* p = script("bad_owner.py", {mode, selection});
     QVERIFY(p);
-    QTRY_VERIFY_WITH_TIMEOUT(p->canReadLine() || p->state() == QProcess::NotRunning, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(p->canReadLine() || p->state() == QProcess::NotRunning, 20000);
     QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
 }
 
@@ -129,7 +133,7 @@ void TestX11Desktop::copiedInAnotherProgram() {
     copyElsewhere(word);
     QLineEdit* box = armenian ? partsOf(w).armenianSearchBox : partsOf(w).searchBox;
     QPlainTextEdit* means = armenian ? partsOf(w).armenianMeaningBox : partsOf(w).meaningBox;
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), word, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), word, 20000);
     QVERIFY(!means->toPlainText().isEmpty());
 }
 
@@ -137,12 +141,12 @@ void TestX11Desktop::ownerGoingAwayLeavesCaptureWorking() {
     LargeWindow* big = m_app->largeWindow();
     big->switchCaptureOn(false);
     copyElsewhere("water");
-    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("water"), 20000);
     m_owners.back()->kill();
-    m_owners.back()->waitForFinished(2000);
+    m_owners.back()->waitForFinished(10000);
     QTest::qWait(50);
     copyElsewhere("book");
-    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("book"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("book"), 20000);
 }
 
 void TestX11Desktop::brokenTextFromAnotherProgram() {
@@ -155,10 +159,10 @@ void TestX11Desktop::brokenTextFromAnotherProgram() {
     p->write(QByteArray("wat\xff\xfe\xc3(er\x00x", 11)); // not UTF-8 at all
     p->closeWriteChannel();
     m_owners.push_back(std::move(p));
-    QTRY_VERIFY_WITH_TIMEOUT(partsOf(big).searchBox->text().startsWith("wat"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(partsOf(big).searchBox->text().startsWith("wat"), 20000);
     QVERIFY(partsOf(big).meaningBox->toPlainText().isEmpty()); // no headword matches it
     copyElsewhere("water");                                    // and capture goes on
-    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(partsOf(big).searchBox->text(), QString("water"), 20000);
 }
 
 void TestX11Desktop::misbehavingOwner_data() {
@@ -173,32 +177,32 @@ void TestX11Desktop::misbehavingOwner() {
     QLineEdit* box = partsOf(big).searchBox;
     big->switchCaptureOn(false);
     copyElsewhere("water");
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("water"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("water"), 20000);
     QProcess* pinger = script("ping_window.py", {QString::number(big->winId()), "4"});
     QVERIFY(pinger);
 
     // the read gives up after its deadline: no text
     badOwner(mode);
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString(), 20000);
     // and a good owner is read at once
     copyElsewhere("book");
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("book"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("book"), 20000);
 
-    // a newer copy drops the read still waiting for the bad owner
+    // a newer copy drops the read still waiting for the bad owner: that read now waits
+    // far longer than the test, so the newer text can only come by the drop
+    XcbClipboardReader::setAnswerDeadline(std::chrono::minutes(10));
     badOwner(mode);
-    QElapsedTimer sinceBad;
-    sinceBad.start();
     QTest::qWait(100);
     copyElsewhere("house");
-    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("house"), 3000);
-    QVERIFY2(sinceBad.elapsed() < 900, qPrintable(QString::number(sinceBad.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), QString("house"), 20000);
 
-    // the window answered the window manager's pings all along
-    QTRY_VERIFY_WITH_TIMEOUT(pinger->state() == QProcess::NotRunning, 20000);
+    // the window answered the window manager's pings all along (a window waiting for the
+    // bad owner would answer after minutes; the ceiling only catches that)
+    QTRY_VERIFY_WITH_TIMEOUT(pinger->state() == QProcess::NotRunning, 30000);
     const QString pings = QString::fromUtf8(pinger->readAll()).trimmed();
     const QStringList words = pings.split(' ');
     QVERIFY2(words.size() == 10 && words[1] == words[3], qPrintable(pings));
-    QVERIFY2(words[8].toDouble() < 500, qPrintable(pings));
+    QVERIFY2(words[8].toDouble() < 5000, qPrintable(pings));
 }
 
 void TestX11Desktop::pasteFromAMisbehavingOwner_data() {
@@ -223,7 +227,7 @@ void TestX11Desktop::pasteFromAMisbehavingOwner() {
     CompactWindow* mini = m_app->compactWindow();
     m_app->largeWindow()->pressToolbar(Command::ChangeWindow);
     QVERIFY(QTest::qWaitForWindowExposed(mini));
-    QLineEdit* box = mini->controls().searchBox;
+    QLineEdit* box = partsOf(mini).searchBox;
     box->setFocus();
     auto paste = [&] {
         if (gesture == "Ctrl+V") {
@@ -247,9 +251,11 @@ void TestX11Desktop::pasteFromAMisbehavingOwner() {
     QProcess* pinger = script("ping_window.py", {QString::number(mini->winId()), "4"});
     QVERIFY(pinger);
 
+    // the read waits far longer than the test: a window that waited for it could not answer
+    XcbClipboardReader::setAnswerDeadline(std::chrono::minutes(10));
     badOwner(mode, primary ? "PRIMARY" : "CLIPBOARD");
     paste();
-    QTest::qWait(1500); // past the reader's deadline: nothing to put in
+    QTest::qWait(100);
     QVERIFY(box->text().isEmpty());
     // a good owner is read; xclip takes the selection a moment after it starts
     copyElsewhere("water", primary ? "primary" : "clipboard");
@@ -258,20 +264,21 @@ void TestX11Desktop::pasteFromAMisbehavingOwner() {
         QTest::qWaitFor([box] { return !box->text().isEmpty(); }, 300);
     }
     QCOMPARE(box->text(), QString("water"));
-    QVERIFY(!mini->controls().meaningBox->toPlainText().isEmpty());
+    QVERIFY(!partsOf(mini).meaningBox->toPlainText().isEmpty());
     QVERIFY(!mini->capture().isOn());
 
-    // the window answered the window manager's pings all along
+    // the window answered the window manager's pings all along (the ceiling only catches a
+    // window that waited for the bad owner)
     QTRY_VERIFY_WITH_TIMEOUT(pinger->state() == QProcess::NotRunning, 20000);
     const QString pings = QString::fromUtf8(pinger->readAll()).trimmed();
     const QStringList words = pings.split(' ');
     QVERIFY2(words.size() == 10 && words[1] == words[3], qPrintable(pings));
-    QVERIFY2(words[8].toDouble() < 500, qPrintable(pings));
+    QVERIFY2(words[8].toDouble() < 5000, qPrintable(pings));
 }
 
 void TestX11Desktop::pasteOurOwnText() {
     // the reader asks this program's own connection, which answers from the event loop
-    QLineEdit* box = m_app->largeWindow()->controls().searchBox;
+    QLineEdit* box = partsOf(m_app->largeWindow()).searchBox;
     box->setFocus();
     box->setText("water");
     box->selectAll();

@@ -36,7 +36,7 @@ void TestX11WindowManager::initTestCase() {
     QVERIFY(QTest::qWaitForWindowExposed(big));
     // the platform window's frame: the widget's own copy can stay empty
     QTRY_VERIFY2_WITH_TIMEOUT(!big->windowHandle()->frameMargins().isNull(),
-                              "no window manager framed the window", 5000);
+                              "no window manager framed the window", 20000);
 }
 
 void TestX11WindowManager::dialogInTheMiddle_data() {
@@ -55,14 +55,19 @@ void TestX11WindowManager::dialogInTheMiddle() {
         d = std::make_unique<ExportDialog>(*m_app, big);
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(!d->windowHandle()->frameMargins().isNull(), 5000);
-    const QRect f = d->windowHandle()->frameGeometry();
-    const QRect screen = d->screen()->availableGeometry();
-    const double dx = f.x() + f.width() / 2.0 - (screen.x() + screen.width() / 2.0);
-    const double dy = f.y() + f.height() / 2.0 - (screen.y() + screen.height() / 2.0);
-    // the dialog's frame may differ a little from its parent's, which stands in for it
-    QVERIFY2(std::abs(dx) <= 3 && std::abs(dy) <= 3,
-             qPrintable(QString("off the middle by %1, %2").arg(dx).arg(dy)));
+    QTRY_VERIFY_WITH_TIMEOUT(!d->windowHandle()->frameMargins().isNull(), 20000);
+    double dx = 0, dy = 0;
+    const auto inTheMiddle = [&] {
+        const QRect f = d->windowHandle()->frameGeometry();
+        const QRect screen = d->screen()->availableGeometry();
+        dx = f.x() + f.width() / 2.0 - (screen.x() + screen.width() / 2.0);
+        dy = f.y() + f.height() / 2.0 - (screen.y() + screen.height() / 2.0);
+        // the dialog's frame may differ a little from its parent's, which stands in for it
+        return std::abs(dx) <= 3 && std::abs(dy) <= 3;
+    };
+    // a busy window manager may frame the dialog before it places it: wait for the place
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        inTheMiddle(), qPrintable(QString("off the middle by %1, %2").arg(dx).arg(dy)), 20000);
 }
 
 void TestX11WindowManager::noticeTitleBarIsEmpty() {
@@ -71,7 +76,7 @@ void TestX11WindowManager::noticeTitleBarIsEmpty() {
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     QProcess xprop;
     xprop.start("xprop", {"-id", QString::number(notice.winId()), "_NET_WM_NAME", "WM_NAME"});
-    QVERIFY(xprop.waitForFinished(5000));
+    QVERIFY(xprop.waitForFinished(20000));
     QCOMPARE(QString::fromUtf8(xprop.readAllStandardOutput()),
              QString("_NET_WM_NAME(UTF8_STRING) = \" \"\nWM_NAME(STRING) = \" \"\n"));
 }

@@ -1,4 +1,5 @@
 // The about box: the program's version, notice and home page over its picture.
+#include "DesignChecks.h"
 #include "FormDesign.h"
 
 namespace quorvane {
@@ -45,6 +46,7 @@ constexpr FormDesign kDesign{
     .rules = kRules,
     .focus = "Cmd_OK", // Enter and Escape close the box, Tab reaches the link
 };
+QUORVANE_CHECK_FORM_DESIGN(kDesign);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The notice shown each time clipboard capture is switched on.
+#include "DesignChecks.h"
 #include "FormDesign.h"
 
 namespace quorvane {
@@ -38,6 +39,7 @@ constexpr FormDesign kDesign{
     .rules = {},
     .focus = "Cmd_Close",
 };
+QUORVANE_CHECK_FORM_DESIGN(kDesign);
 
 } // namespace
 

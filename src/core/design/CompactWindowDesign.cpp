@@ -1,4 +1,5 @@
 // The compact window: no lists, no menu bar, a toolbar of seven buttons.
+#include "DesignChecks.h"
 #include "WindowColours.h"
 
 namespace quorvane {
@@ -126,6 +127,7 @@ constexpr WindowDesign kDesign{
     .leavingShowsImportButton = false,
     .importRestoresWindow = false,
 };
+QUORVANE_CHECK_WINDOW_DESIGN(kDesign);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The export dialog: to the clipboard or to a text file, each beside its picture.
+#include "DesignChecks.h"
 #include "FormDesign.h"
 
 namespace quorvane {
@@ -41,6 +42,7 @@ constexpr FormDesign kDesign{
     .rules = {},
     .focus = "Option1(0)",
 };
+QUORVANE_CHECK_FORM_DESIGN(kDesign);
 
 } // namespace
 

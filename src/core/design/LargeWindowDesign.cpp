@@ -1,4 +1,5 @@
 // The large window: lists, menus and a toolbar of eight buttons.
+#include "DesignChecks.h"
 #include "WindowColours.h"
 
 namespace quorvane {
@@ -156,6 +157,7 @@ constexpr WindowDesign kDesign{
     .leavingShowsImportButton = true,
     .importRestoresWindow = true,
 };
+QUORVANE_CHECK_WINDOW_DESIGN(kDesign);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // The settings dialog: the event sounds on one tab, the windows' colours and text on the other.
+#include "DesignChecks.h"
 #include "FormDesign.h"
 
 namespace quorvane {
@@ -101,6 +102,7 @@ constexpr FormDesign kDesign{
     .rules = {},
     .focus = "Cmd_Form(1)",
 };
+QUORVANE_CHECK_FORM_DESIGN(kDesign);
 
 } // namespace
 

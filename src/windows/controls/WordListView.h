@@ -30,6 +30,8 @@ public:
     // repeat's release is not always marked as one when the machine is busy.
     void setReleaseWait(int ms) { m_releaseWait = ms; }
     int releaseWait() const { return m_releaseWait; }
+    // Whether a release is waiting for that press now.
+    bool releaseWaiting() const { return m_waiting; }
 
 signals:
     void listClicked();

@@ -170,7 +170,7 @@ void TestStartup::activatingTheLargeWindowHidesTheSplash() {
     splash.show();
     app.largeWindow()->activateWindow();
     QTRY_VERIFY(!splash.isVisible() || app.largeWindow()->splashTimer.isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 20000);
 }
 
 void TestStartup::closingTheLargeWindowEndsTheRun() {

@@ -111,18 +111,20 @@ void TestHeldKeyX11::holdingAnArrowCopiesOnlyTheFinalRow() {
             while (busy)
                 std::this_thread::yield();
         });
+    // held until the list has moved on by repeats; the ceiling only catches a server that
+    // does not repeat at all
     xdotool({QStringLiteral("keydown"), QStringLiteral("Down")});
-    QTest::qWait(2000);
+    const bool repeated = QTest::qWaitFor([&] { return list->selectedRow() >= 4; }, 30000);
     xdotool({QStringLiteral("keyup"), QStringLiteral("Down")});
     busy = false;
     for (std::thread& t : load)
         t.join();
-    QTest::qWait(300);
-
-    const int reached = list->selectedRow();
-    if (reached < 4)
+    if (!repeated)
         QSKIP("the X server did not repeat the held key");
-    QCOMPARE(copies, QStringList{list->rowText(reached)});
+    // the final release is reported once, after its wait
+    QTRY_VERIFY_WITH_TIMEOUT(!copies.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->releaseWaiting(), 20000);
+    QCOMPARE(copies, QStringList{list->rowText(list->selectedRow())});
 }
 
 int main(int argc, char** argv) {

@@ -209,8 +209,8 @@ void TestWordList::onlyTheFinalReleaseIsReported() {
         return k == 'D' ? Qt::Key_Down : k == 'U' ? Qt::Key_Up : Qt::Key_Shift;
     };
     for (const QString& step : steps.split(' ')) {
-        if (step == "w") {
-            QTest::qWait(3 * wait + 50);
+        if (step == "w") { // the wait runs out
+            QTRY_VERIFY_WITH_TIMEOUT(!view.releaseWaiting(), 20000);
         } else if (step == "f") {
             QFocusEvent out(QEvent::FocusOut);
             QApplication::sendEvent(&view, &out);
@@ -222,7 +222,7 @@ void TestWordList::onlyTheFinalReleaseIsReported() {
         }
     }
     QCOMPARE(reports.join(','), atOnce);
-    QTest::qWait(3 * wait + 50);
+    QTRY_VERIFY_WITH_TIMEOUT(!view.releaseWaiting(), 20000);
     QCOMPARE(reports.join(','), afterWait);
 }
 

@@ -5,6 +5,7 @@
 #include "FakeServices.h"
 #include "RunningApp.h"
 #include "TestWindows.h"
+#include "WindowParts.h"
 #include "windows/app/Application.h"
 #include "windows/app/LargeWindow.h"
 #include "windows/compact/CompactWindow.h"
@@ -113,7 +114,7 @@ QLineEdit* TestSearchBoxPaste::box(bool compact, bool armenian) {
     }
     if (armenian)
         w->chooseDirection(Direction::ArmenianToEnglish);
-    QLineEdit* b = armenian ? w->controls().armenianSearchBox : w->controls().searchBox;
+    QLineEdit* b = armenian ? partsOf(w).armenianSearchBox : partsOf(w).searchBox;
     b->setFocus();
     return b;
 }
@@ -144,7 +145,7 @@ void TestSearchBoxPaste::gestures() {
     const QString word = armenian ? QStringLiteral("տուն") : QStringLiteral("water");
     QLineEdit* b = box(compact, armenian);
     DictionaryWindow* w = static_cast<DictionaryWindow*>(b->window());
-    QPlainTextEdit* means = armenian ? w->controls().armenianMeaningBox : w->controls().meaningBox;
+    QPlainTextEdit* means = armenian ? partsOf(w).armenianMeaningBox : partsOf(w).meaningBox;
     m_fake->sounds.played.clear();
 
     switch (gesture) {
@@ -313,7 +314,7 @@ void TestSearchBoxPaste::menuAsQtsOwn() {
 void TestSearchBoxPaste::readOnlyBoxesAreLeftToQt() {
     // the found-word and meaning boxes take no paste; their menus ask nothing
     // of the clipboard either
-    const DictionaryControls& c = m_app->largeWindow()->controls();
+    const WindowParts c = partsOf(m_app->largeWindow());
     QVERIFY(c.foundWord->isReadOnly() && c.meaningBox->isReadOnly());
     for (QWidget* w : {static_cast<QWidget*>(c.foundWord), c.meaningBox->viewport()}) {
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
