@@ -1,8 +1,8 @@
 #include "Services.h"
 
 #include "PulseStream.h"
-#include "Speech.h"
 #include "SelectionTransfer.h"
+#include "Speech.h"
 #include "XcbClipboardReader.h"
 #include "core/sound/WaveFile.h"
 

@@ -198,9 +198,9 @@ void XcbClipboardReader::run() {
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, x.root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                           &mask);
-        read.emplace(Read{w, selection, time, tag,
-                          SelectionTransfer(Clock::now(), SelectionTransfer::kMaxBytes,
-                                            answerDeadline())});
+        read.emplace(
+            Read{w, selection, time, tag,
+                 SelectionTransfer(Clock::now(), SelectionTransfer::kMaxBytes, answerDeadline())});
         ask(*read);
     };
     // Reads the property (and deletes it, which asks an INCR owner for the next piece).

@@ -268,8 +268,8 @@ void TestSpeech::reachesTheServer() {
     for (const std::string& word : {std::string("hello"), arm("բարև")}) {
         const qint64 at = recorder.position();
         speaker.say(word, word == "hello" ? Language::English : Language::Armenian);
-        recorder.recordFor(800);
-        const qint64 onset = recorder.onset(at, at + SoundRecorder::samplesFor(800));
+        // until heard; the ceiling only catches a word that never plays
+        const qint64 onset = recorder.recordUntilHeard(at);
         QVERIFY2(onset >= 0, word.c_str());
         qInfo("heard %.0f ms after the call", SoundRecorder::msFor(onset - at));
     }

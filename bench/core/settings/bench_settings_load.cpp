@@ -92,7 +92,7 @@ bool bigFiles(const QString& path, CountingUi& ui, double defaultUs) {
             Settings s;
             const auto t0 = Clock::now();
             const double cpu0 = cpuMicroseconds();
-            const bool read = LoadSettings(s, ui);
+            const bool read = loadSettingsFile(s, ui);
             best = std::min(best, microseconds(t0));
             bestCpu = std::min(bestCpu, cpuMicroseconds() - cpu0);
             if (!read || !(s == defaultSettings())) {
@@ -108,7 +108,7 @@ bool bigFiles(const QString& path, CountingUi& ui, double defaultUs) {
                     readCpu / 1000, later, later <= 500 ? "met" : "MISSED");
         met = met && later <= 500;
     }
-    SaveSettings(defaultSettings(), ui);
+    saveSettingsFile(defaultSettings(), ui);
     return met;
 }
 
