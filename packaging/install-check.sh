@@ -25,7 +25,8 @@ if [ "${1:-}" = "--gui" ]; then
     work=$2
     program=/usr/bin/quorvane
     program_dir=$(dirname "$(readlink -f "$program")")
-    export XDG_CACHE_HOME=$work/cache
+    # settings of its own, not the user's: a user's file with the sounds off would hide them
+    export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
     # -q, not -qq: the log keeps each process's "+++ exited with N +++"
     strace -f -q -e trace=openat -o "$work/openat.log" "$program" 2>"$work/gui-stderr.log" &
     tracer=$!
