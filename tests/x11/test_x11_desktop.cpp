@@ -261,7 +261,7 @@ void TestX11Desktop::pasteFromAMisbehavingOwner() {
     copyElsewhere("water", primary ? "primary" : "clipboard");
     for (int tries = 0; box->text().isEmpty() && tries < 10; ++tries) {
         paste();
-        QTest::qWaitFor([box] { return !box->text().isEmpty(); }, 300);
+        (void)QTest::qWaitFor([box] { return !box->text().isEmpty(); }, 300);
     }
     QCOMPARE(box->text(), QString("water"));
     QVERIFY(!partsOf(mini).meaningBox->toPlainText().isEmpty());

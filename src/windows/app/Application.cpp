@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace quorvane {
 
 Application::Application(const StartRowTable& startRows) : m_dictionary(startRows) {}
@@ -202,6 +204,7 @@ void Application::endAfterSave() {
     // reader's X connection and the bus connection end with it: their servers drop
     // them as the sockets close.
     services().process->exitNow(0);
+    std::_Exit(0); // exitNow does not return; this tells the compiler so
 }
 
 void Application::releaseWindows(bool compactClosed) {
