@@ -10,6 +10,7 @@
 // Run it as `bash tests/x11/with-xvfb.sh build/bench/bench_capture`, which
 // starts a private Xvfb and names its process in XVFB_PID.
 #include "BenchStats.h"
+#include "EventLoopWaits.h"
 #include "TestWindows.h"
 #include "WindowParts.h"
 #include "windows/app/Application.h"
@@ -75,24 +76,6 @@ std::unique_ptr<QProcess> script(const QString& name, const QStringList& argumen
     p->start("/usr/bin/python3", QStringList{QUORVANE_X11_SCRIPTS "/" + name} + arguments);
     p->waitForStarted();
     return p;
-}
-
-// Runs the event loop until `done` or `ms` have passed.
-void waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
-// Sleeps in the event loop: QTest::qWait would wake every 10 ms and be measured.
-void idleFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // A clipboard owner that is already connected: each line on its input becomes

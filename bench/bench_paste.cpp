@@ -7,6 +7,7 @@
 //   with a good owner (xclip): the gesture to the text in the box, 50 times each.
 // Run it as `bash tests/x11/with-xvfb.sh build/bench/bench_paste`.
 #include "BenchStats.h"
+#include "EventLoopWaits.h"
 #include "TestWindows.h"
 #include "WindowParts.h"
 #include "windows/app/Application.h"
@@ -46,23 +47,6 @@ std::unique_ptr<QProcess> copyElsewhere(const QString& text, const QString& sele
     p->write(text.toUtf8());
     p->closeWriteChannel();
     return p;
-}
-
-void waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
-// Sleeps in the event loop: QTest::qWait would wake every 10 ms and be measured.
-void idleFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 enum class Gesture { CtrlV, ShiftInsert, Menu, MiddleClick };

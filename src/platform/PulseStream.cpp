@@ -61,9 +61,9 @@ std::unique_ptr<PulseStream> PulseStream::open(const PcmFormat& format, const ch
             *why = "the PulseAudio client library (libpulse0) is not installed";
         return nullptr;
     }
-    const pa_sample_spec spec{format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                              static_cast<std::uint32_t>(format.sampleRate),
-                              static_cast<std::uint8_t>(format.channels)};
+    const pa_sample_spec sampleFormat{format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                      static_cast<std::uint32_t>(format.sampleRate),
+                                      static_cast<std::uint8_t>(format.channels)};
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = static_cast<std::uint32_t>(format.bytesFor(bufferMs * 1000L));
@@ -71,8 +71,8 @@ std::unique_ptr<PulseStream> PulseStream::open(const PcmFormat& format, const ch
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    pa_simple* stream = c.open(nullptr, "Quorvane", PA_STREAM_PLAYBACK, nullptr, what, &spec,
-                               nullptr, bufferMs > 0 ? &attr : nullptr, &error);
+    pa_simple* stream = c.open(nullptr, "Quorvane", PA_STREAM_PLAYBACK, nullptr, what,
+                               &sampleFormat, nullptr, bufferMs > 0 ? &attr : nullptr, &error);
     if (!stream) {
         if (why)
             *why = std::string("no sound server: ") + c.error(error);
